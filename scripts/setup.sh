@@ -1,0 +1,44 @@
+# Shared by scripts/run and scripts/test: install the Debian packages that are missing,
+# then configure and build a preset. Sourced, not run.
+
+REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Packages every build needs.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation qt6-translations-l10n)
+# Packages the tests need on top: a virtual X server, input and window tools for the real-window
+# tests, and the validators of the desktop files.
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils openbox desktop-file-utils appstream)
+
+missing_packages() {
+    local pkg
+    for pkg in "$@"; do
+        if [ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" != "install ok installed" ]; then
+            printf '%s\n' "$pkg"
+        fi
+    done
+}
+
+ensure_packages() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Installing ${missing[*]} through sudo (not running as root)." >&2
+        sudo=(sudo)
+    else
+        echo "Installing ${missing[*]}." >&2
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build_preset NAME: configure once, then let Ninja rebuild only what changed.
+build_preset() {
+    local preset="$1"
+    cd "$REPO_ROOT"
+    if [ ! -f "build/$preset/build.ninja" ]; then
+        cmake --preset "$preset" >/dev/null
+    fi
+    cmake --build --preset "$preset" -- -j"$(nproc)"
+}

@@ -1,0 +1,92 @@
+#include "QtDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace shell {
+
+namespace {
+
+QMessageBox::Icon toQtIcon(DialogIcon icon)
+{
+    switch (icon) {
+    case DialogIcon::Warning: return QMessageBox::Warning;
+    case DialogIcon::Question: return QMessageBox::Question;
+    case DialogIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+bool QtDialogs::askYesNo(QWidget *parent, const QString &caption, const QString &text, DialogIcon icon)
+{
+    QMessageBox box(toQtIcon(icon), caption, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("questionBox"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtDialogs::showMessage(QWidget *parent, const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("messageBox"));
+    box.exec();
+}
+
+void QtDialogs::showError(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    parent);
+    box.setObjectName(QStringLiteral("errorBox"));
+    box.exec();
+}
+
+std::optional<QString> QtDialogs::chooseSaveFile(QWidget *parent, const SaveFileOptions &options)
+{
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(options.defaultSuffix);
+    dialog.setSizeGripEnabled(true);
+
+    // Qt reads the pattern from the last parentheses of a filter. A name that already shows its
+    // pattern ("рисунок (*.jpg)") is used as it stands; otherwise the pattern is appended and hidden.
+    const QString patternPart = QStringLiteral("(%1)").arg(options.filterPattern);
+    if (options.filterName.endsWith(patternPart)) {
+        dialog.setNameFilter(options.filterName);
+    } else {
+        dialog.setNameFilter(options.filterName + u' ' + patternPart);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+    }
+
+    const QFileInfo proposed(options.proposedName);
+    if (proposed.isAbsolute()) {
+        dialog.setDirectory(proposed.absolutePath());
+        dialog.selectFile(proposed.fileName());
+    } else {
+        dialog.setDirectory(QDir::currentPath());
+        dialog.selectFile(options.proposedName);
+    }
+
+    while (dialog.exec() == QDialog::Accepted) {
+        const QStringList files = dialog.selectedFiles();
+        if (files.isEmpty())
+            continue;
+        const QFileInfo chosen(files.first());
+        if (chosen.dir().exists())
+            return chosen.absoluteFilePath();
+        // The folder must exist: say so and let the user choose again.
+        QMessageBox::warning(&dialog, dialog.windowTitle(),
+                             QApplication::translate("shell", "Папка «%1» не существует.")
+                                 .arg(QDir::toNativeSeparators(chosen.absolutePath())));
+    }
+    return std::nullopt;
+}
+
+} // namespace shell
