@@ -1,0 +1,119 @@
+#include "InstanceServer.h"
+
+#include "InstanceChannel.h"
+#include "InstanceClient.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+namespace shell::instance {
+
+namespace {
+
+// What a connection has received so far; a child of its socket, so it goes with it.
+class Connection final : public QObject
+{
+public:
+    explicit Connection(QLocalSocket *socket) : QObject(socket) {}
+    QByteArray pending;
+    int frames = 0;
+};
+
+bool isSocketFile(const QString &path)
+{
+    struct stat info{};
+    return ::lstat(path.toLocal8Bit().constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+} // namespace
+
+InstanceServer::InstanceServer(Handlers handlers, QObject *parent)
+    : QObject(parent), m_handlers(std::move(handlers)), m_server(new QLocalServer(this))
+{
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &InstanceServer::acceptConnections);
+}
+
+InstanceServer::~InstanceServer()
+{
+    m_server->close(); // removes the socket file, so the next start finds nothing
+}
+
+bool InstanceServer::listen(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    switch (probe(path)) {
+    case Probe::Live:
+        return false;
+    case Probe::Stale:
+        if (isSocketFile(path))
+            QLocalServer::removeServer(path);
+        break;
+    case Probe::None:
+        break;
+    }
+    return m_server->listen(path);
+}
+
+QString InstanceServer::path() const
+{
+    return m_server->fullServerName();
+}
+
+void InstanceServer::acceptConnections()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        new Connection(socket);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrames(socket); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(connectionDeadlineMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+        if (socket->bytesAvailable() > 0)
+            readFrames(socket);
+    }
+}
+
+void InstanceServer::readFrames(QLocalSocket *socket)
+{
+    auto *connection = socket->findChild<Connection *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!connection || socket->state() != QLocalSocket::ConnectedState)
+        return;
+
+    while (socket->bytesAvailable() > 0) {
+        connection->pending += socket->read(frameSize - connection->pending.size());
+        if (connection->pending.size() < frameSize)
+            return;
+
+        const std::optional<Request> request = decodeFrame(connection->pending);
+        connection->pending.clear();
+        if (!request || ++connection->frames > maxFramesPerConnection) {
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
+        switch (*request) {
+        case Request::IsVisible: {
+            const char answer = m_handlers.respondentVisible && m_handlers.respondentVisible() ? 1 : 0;
+            socket->write(&answer, 1);
+            socket->flush();
+            break;
+        }
+        case Request::PostMessage:
+            if (m_handlers.activationMessage)
+                m_handlers.activationMessage();
+            break;
+        case Request::Foreground:
+            if (m_handlers.foreground)
+                m_handlers.foreground();
+            break;
+        }
+    }
+}
+
+} // namespace shell::instance

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace shell::instance {
+
+// The running copy's side of the channel (see InstanceChannel.h). Each connection may send up to
+// three fixed frames; the first frame that is not one of them, a fourth frame, or a connection that
+// stays open longer than a short deadline is dropped without acting on it. Reading is bounded to
+// one frame at a time, so an oversized or endless stream never grows memory or blocks the program.
+class InstanceServer final : public QObject
+{
+    Q_OBJECT
+public:
+    struct Handlers
+    {
+        std::function<bool()> respondentVisible; // answers IsVisible
+        std::function<void()> activationMessage; // message 0x8000 with both parameters 0
+        std::function<void()> foreground;        // the foreground request
+    };
+
+    explicit InstanceServer(Handlers handlers, QObject *parent = nullptr);
+    ~InstanceServer() override;
+
+    // Listens at the path with user-only access. A socket left there by a crashed copy is removed
+    // first; a live copy or a file that is not a socket is left alone and listening fails.
+    bool listen(const QString &path);
+    QString path() const;
+
+    static constexpr int connectionDeadlineMs = 2000;
+
+private:
+    void acceptConnections();
+    void readFrames(QLocalSocket *socket);
+
+    Handlers m_handlers;
+    QLocalServer *m_server;
+};
+
+} // namespace shell::instance

@@ -1,0 +1,157 @@
+#include "AboutUnit.h"
+
+#include "ContentResource.h"
+#include "JpegDecoder.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace shell {
+
+namespace {
+
+const QColor paleGreen(192, 220, 192);
+const QString textResource = QStringLiteral(":/shell/about.txt");
+const QString pictureResource = QStringLiteral(":/shell/about.jpg");
+
+QImage toImage(const DecodedJpeg &decoded)
+{
+    QImage image(decoded.width, decoded.height, QImage::Format_RGB888);
+    const int stride = decoded.width * 3;
+    for (int y = 0; y < decoded.height; ++y)
+        std::copy_n(decoded.rgb.constData() + y * stride, stride, reinterpret_cast<char *>(image.scanLine(y)));
+    return image;
+}
+
+} // namespace
+
+TfrmAbout::TfrmAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      Image1(new QLabel(this)), Memo1(new QPlainTextEdit(this)), Bevel2(new QFrame(this)),
+      btnOK(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("О проекте"));
+    setFixedSize(552, 385);
+    setModal(true);
+
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, paleGreen);
+    setPalette(windowPalette);
+    setAutoFillBackground(true);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(14);
+    setFont(arial);
+
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(9, 9, 148, 330);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(168, 9, 375, 317);
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Base, paleGreen);
+    memoPalette.setColor(QPalette::Window, paleGreen);
+    // The selection keeps its colours when the text loses the focus.
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        memoPalette.setColor(QPalette::Inactive, role, memoPalette.color(QPalette::Active, role));
+    Memo1->setPalette(memoPalette);
+
+    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+    Bevel2->setGeometry(174, 333, 371, 2);
+    Bevel2->setFrameShape(QFrame::HLine);
+    Bevel2->setFrameShadow(QFrame::Sunken);
+
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setText(QStringLiteral("OK"));
+    btnOK->setGeometry(462, 347, 85, 29);
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmAbout::btnOKClick);
+
+    // OK first in the tab order, then the text.
+    setTabOrder(btnOK, Memo1);
+
+    installEventFilter(this);
+    for (QWidget *control : findChildren<QWidget *>())
+        control->installEventFilter(this);
+
+    loadContent();
+}
+
+void TfrmAbout::loadContent()
+{
+    const ContentLines text = loadContentLines(textResource);
+    if (!text.ok()) {
+        m_contentError = text.error;
+        return;
+    }
+    Memo1->setPlainText(text.lines.join(u'\n'));
+
+    QFile file(pictureResource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_contentError = QStringLiteral("Нет рисунка окна «О проекте».");
+        return;
+    }
+    const DecodedJpeg decoded = decodeJpeg(file.readAll());
+    if (!decoded.ok()) {
+        m_contentError = QStringLiteral("Рисунок окна «О проекте» не читается: %1").arg(decoded.error);
+        return;
+    }
+    m_picture = toImage(decoded);
+    Image1->setPixmap(QPixmap::fromImage(
+        m_picture.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void TfrmAbout::btnOKClick()
+{
+    close();
+}
+
+bool TfrmAbout::FormKeyDown(int key)
+{
+    if (key != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
+}
+
+bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && (watched == this || isAncestorOf(static_cast<QWidget *>(watched)))) {
+        if (FormKeyDown(static_cast<QKeyEvent *>(event)->key()))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmAbout::showEvent(QShowEvent *event)
+{
+    QTextCursor start = Memo1->textCursor();
+    start.movePosition(QTextCursor::Start);
+    Memo1->setTextCursor(start);
+    Memo1->verticalScrollBar()->setValue(0);
+    Memo1->horizontalScrollBar()->setValue(0);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+    btnOK->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace shell

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QChar>
+#include <QObject>
+
+#include <functional>
+
+class QKeyEvent;
+class QLineEdit;
+class QStatusBar;
+
+namespace shell {
+
+// The rules of the respondent's name field (edtFIO), shared by both programs' respondent windows:
+//
+//  - Russian layout: a typed Latin letter or ЙЦУКЕН punctuation key becomes the Cyrillic letter
+//    of its key (NameRules.h); the desktop's own layout is not touched.
+//  - Filter (the edtFIOKeyPress rule): every typed character is judged by acceptsNameChar. An
+//    accepted one goes into the field as usual (Backspace deletes, Enter leaves the text) and the
+//    status line is emptied; a refused one is thrown away with a beep and "Только русские буквы".
+//    Tab, the arrows and editing shortcuts (Ctrl+C, Ctrl+V, Ctrl+Z …) are not typed characters and
+//    pass unjudged.
+//  - Text that arrives otherwise (paste by any means, drag and drop, an input method) is held to
+//    the same rule by a validator on the field: text that holds a refused character is refused
+//    whole, with the beep and the warning, and the field keeps what it had.
+//  - Enter (Return or the keypad's Enter) emits enterPressed(), for the window's edtFIOKeyDown;
+//    the field's own textChanged signal serves the window's edtFIOChange.
+//
+// A window wires it in its constructor:
+//     auto *rules = new shell::NameField(edtFIO, StatusBar1);
+//     connect(rules, &shell::NameField::enterPressed, this, &TfrmFIO::edtFIOKeyDown);
+//     connect(edtFIO, &QLineEdit::textChanged, this, &TfrmFIO::edtFIOChange);
+// The object is a child of the field and lives as long as it.
+class NameField final : public QObject
+{
+    Q_OBJECT
+public:
+    inline static const QString warning = QStringLiteral("Только русские буквы");
+
+    // `beep` sounds for a refused character; QApplication::beep() unless a test counts them.
+    NameField(QLineEdit *edtFIO, QStatusBar *statusBar, std::function<void()> beep = {});
+
+signals:
+    void enterPressed();
+    // A typed character was judged: the character after the layout mapping, and whether the field
+    // took it. For a window that does more on a keystroke than these rules do.
+    void characterJudged(QChar typed, bool accepted);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool judgeKey(QKeyEvent *event);
+    void refuse();
+
+    QLineEdit *m_edit;
+    QStatusBar *m_statusBar;
+    std::function<void()> m_beep;
+};
+
+} // namespace shell

@@ -1,0 +1,104 @@
+#include "Startup.h"
+
+#include "InstanceChannel.h"
+#include "InstanceClient.h"
+#include "InstanceServer.h"
+#include "QtDialogs.h"
+#include "QtTranslations.h"
+#include "RespondentWindow.h"
+
+#include <QApplication>
+
+namespace shell {
+
+ProgramWindows::~ProgramWindows()
+{
+    for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it)
+        delete it->data();
+}
+
+QList<QWidget *> ProgramWindows::inOrder() const
+{
+    QList<QWidget *> windows;
+    for (const QPointer<QWidget> &window : m_windows) {
+        if (window)
+            windows.append(window.data());
+    }
+    return windows;
+}
+
+void ProgramWindows::append(QWidget *window)
+{
+    m_windows.append(window);
+}
+
+void bringProgramForward(const ProgramWindows &windows)
+{
+    QWidget *target = nullptr;
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget *main = windows.mainWindow();
+    if (modal && modal->isVisible())
+        target = modal;
+    else if (main && main->isVisible())
+        target = main;
+    else if (QWidget *active = QApplication::activeWindow(); active && active->isVisible())
+        target = active;
+    else {
+        for (QWidget *window : windows.inOrder()) {
+            if (window->isVisible()) {
+                target = window;
+                break;
+            }
+        }
+    }
+    if (!target)
+        return;
+    if (target->isMinimized())
+        target->setWindowState(target->windowState() & ~Qt::WindowMinimized);
+    target->raise();
+    target->activateWindow();
+}
+
+int startProgram(int argc, char **argv, const Program &program)
+{
+    // A later copy hands over before anything else is loaded: no application object, no windows,
+    // no translations, so that the hand-over costs milliseconds.
+    const QString socketPath = instance::socketPath();
+    if (instance::handOverToRunningCopy(socketPath) == instance::HandOver::HandedOver)
+        return 0;
+
+    QApplication app(argc, argv);
+    installQtTranslations(app);
+    QGuiApplication::setApplicationDisplayName(program.title);
+
+    QtDialogs dialogs;
+    ProgramWindows windows;
+    const QString contentError = program.build ? program.build(windows, dialogs)
+                                               : QStringLiteral("Программа не создала своих окон.");
+    auto *respondent = qobject_cast<RespondentWindow *>(windows.mainWindow());
+    if (!contentError.isEmpty() || !respondent) {
+        dialogs.showError(nullptr, contentError.isEmpty()
+                                       ? QStringLiteral("Программа не создала окно респондента.")
+                                       : contentError);
+        return 1;
+    }
+
+    const QPointer<RespondentWindow> receiver(respondent);
+    instance::InstanceServer server({
+        [receiver] { return receiver && receiver->respondentVisible(); },
+        [receiver] {
+            if (receiver)
+                receiver->activationMessage();
+        },
+        [&windows] { bringProgramForward(windows); },
+    });
+    // Without a runtime folder, or when another copy started at the same instant, this copy runs
+    // on its own: the program works, only the hand-over to it is missing.
+    server.listen(socketPath);
+
+    respondent->show();
+    app.exec();
+    return 0;
+}
+
+} // namespace shell
