@@ -1,0 +1,32 @@
+# One Debian package, personality-tests, holding both programs: they are released together, need the
+# same libraries, and hand over to each other. Built from the install rules with `cpack -G DEB` or the
+# `package` target in the build folder.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME personality-tests)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Personality tests team")
+set(CPACK_PACKAGE_CONTACT "Personality tests team <noreply@invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Two personality questionnaires in Russian: Darmik101 and Сорвел 187")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+Darmik101 (program DarmikEPI) presents 57 statements answered yes or no and
+scores extraversion, neuroticism and sincerity; the result can be saved as text.
+.
+Сорвел 187 (program Sorvel187) presents 187 questions with three answers each,
+scores sixteen personality factors as stens by norms for sex and age, derives
+four second-order values, saves a text report and draws a personality profile
+that can be saved as a JPEG picture.
+.
+Both programs appear in the application menu under Education.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+
+# Debian's own package names. qt6-qpa-plugins holds the xcb platform plugin, without which no window
+# opens; fonts-liberation stands in for Arial; qt6-translations-l10n gives Qt's own texts in Russian.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libc6, libstdc++6, libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), qt6-qpa-plugins, libjpeg62-turbo, fonts-liberation, qt6-translations-l10n")
+
+include(CPack)
