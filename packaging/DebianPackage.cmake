@@ -7,10 +7,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Personality tests team")
 set(CPACK_PACKAGE_CONTACT "Personality tests team <noreply@invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Two personality questionnaires in Russian: Darmik101 and Сорвел 187")
+# CPack puts the summary line in front of this.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Darmik101 (program DarmikEPI) presents 57 statements answered yes or no and
-scores extraversion, neuroticism and sincerity; the result can be saved as text.
+"Darmik101 (program DarmikEPI) presents 57 statements answered yes or no,
+scores extraversion, neuroticism and sincerity, and saves the result as text.
 .
 Сорвел 187 (program Sorvel187) presents 187 questions with three answers each,
 scores sixteen personality factors as stens by norms for sex and age, derives

@@ -54,6 +54,14 @@ running() {
     state="$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" && [ "$state" != Z ]
 }
 
+# Runs a validator and shows what it says only when it fails; its hints on a valid file are noise here.
+quietly() {
+    local out
+    out="$("$@" 2>&1)" && return 0
+    echo "$out" >&2
+    return 1
+}
+
 desktop_key() {
     sed -n "s/^$1=//p" "$2"
 }
@@ -64,7 +72,7 @@ for program in "${programs[@]}"; do
     metainfo="$stage/share/metainfo/$id.metainfo.xml"
 
     if [ -f "$desktop" ]; then
-        desktop-file-validate "$desktop" || fail "$desktop does not validate"
+        quietly desktop-file-validate "$desktop" || fail "$desktop does not validate"
         [ "$(desktop_key Exec "$desktop")" = "$program" ] || fail "$desktop: Exec is not plain $program"
         [ "$(desktop_key Icon "$desktop")" = "$id" ] || fail "$desktop: Icon is not $id"
     else
@@ -72,7 +80,7 @@ for program in "${programs[@]}"; do
     fi
 
     if [ -f "$metainfo" ]; then
-        appstreamcli validate --no-net "$metainfo" || fail "$metainfo does not validate"
+        quietly appstreamcli validate --no-net "$metainfo" || fail "$metainfo does not validate"
         grep -q "<release version=\"$version\"" "$metainfo" ||
             fail "$metainfo has no release entry for version $version"
     else
@@ -92,7 +100,7 @@ for program in "${programs[@]}"; do
 done
 
 # The metadata as a software centre reads it, with the menu entries each names as its launchable.
-appstreamcli validate-tree --no-net "$stage" || fail "the installed metadata and menu entries do not agree"
+quietly appstreamcli validate-tree --no-net "$stage" || fail "the installed metadata and menu entries do not agree"
 
 # A second start of $2 while an installed $1 runs must hand over and end with 0, leaving $1 running.
 check_handover() {
