@@ -57,9 +57,11 @@ public:
             ++unexpected;
             return std::nullopt;
         }
-        std::optional<QString> path = m_paths.front();
+        const std::optional<QString> next = m_paths.front();
         m_paths.pop_front();
-        return path;
+        if (!next)
+            return std::nullopt;
+        return *next;
     }
 
     bool allAnswersUsed() const { return m_answers.empty() && m_paths.empty(); }
