@@ -1,0 +1,398 @@
+// The single-instance hand-over with real processes: a copy of a small program on the shared
+// start-up runs, and a second copy, garbage on the socket, a stale socket are thrown at it.
+// Every process gets its own private runtime folder, so the tests never meet a real program.
+#include "InstanceChannel.h"
+
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using shell::instance::encodeFrame;
+using shell::instance::Request;
+
+namespace {
+
+constexpr int startTimeoutMs = 20000;
+
+// One copy of the test program and the lines it reported.
+class Copy
+{
+public:
+    Copy(const QString &runtimeFolder, const QByteArray &scenario = {}, const QByteArray &lcAll = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("SHELL_TEST_SCENARIO"), QString::fromLatin1(scenario));
+        if (!lcAll.isEmpty()) {
+            env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(lcAll));
+            env.insert(QStringLiteral("LANG"), QString::fromLatin1(lcAll));
+        }
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(QStringLiteral(SHELL_TEST_PROGRAM), {});
+    }
+    ~Copy()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    QProcess &process() { return m_process; }
+
+    // Waits until a line starting with the prefix has arrived after the mark.
+    bool waitForLine(const QString &prefix, qsizetype from = 0)
+    {
+        QDeadlineTimer deadline(startTimeoutMs);
+        while (!hasLine(prefix, from)) {
+            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
+                return hasLine(prefix, from);
+            m_process.waitForReadyRead(50);
+        }
+        return true;
+    }
+
+    bool hasLine(const QString &prefix, qsizetype from = 0)
+    {
+        collect();
+        for (qsizetype i = from; i < m_lines.size(); ++i) {
+            if (m_lines.at(i).startsWith(prefix))
+                return true;
+        }
+        return false;
+    }
+
+    // Everything reported after the mark.
+    QStringList linesSince(qsizetype mark)
+    {
+        collect();
+        return m_lines.mid(mark);
+    }
+    qsizetype mark()
+    {
+        collect();
+        return m_lines.size();
+    }
+
+    // The windows' states as the copy reports them now: "frmFIO normal", "frmTest hidden", …
+    QStringList report()
+    {
+        const qsizetype from = mark();
+        m_process.write("report\n");
+        QDeadlineTimer deadline(startTimeoutMs);
+        while (!linesSince(from).contains(QStringLiteral("end")) && !deadline.hasExpired())
+            m_process.waitForReadyRead(50);
+        QStringList windows;
+        for (const QString &line : linesSince(from)) {
+            if (line.startsWith(u"window "))
+                windows.append(line.mid(7));
+        }
+        return windows;
+    }
+
+    // Some time for the copy to act on whatever it received: a report round trip goes through
+    // its event loop after everything that arrived before it.
+    void settle() { report(); }
+
+private:
+    void collect()
+    {
+        m_partial += m_process.readAllStandardOutput();
+        qsizetype end;
+        while ((end = m_partial.indexOf('\n')) >= 0) {
+            m_lines.append(QString::fromUtf8(m_partial.left(end)));
+            m_partial.remove(0, end + 1);
+        }
+    }
+
+    QProcess m_process;
+    QByteArray m_partial;
+    QStringList m_lines;
+};
+
+struct SecondCopy
+{
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QByteArray output;
+};
+
+SecondCopy runSecondCopy(const QString &runtimeFolder)
+{
+    Copy second(runtimeFolder);
+    SecondCopy result;
+    if (!second.process().waitForFinished(startTimeoutMs))
+        return result;
+    result.exitCode = second.process().exitCode();
+    result.status = second.process().exitStatus();
+    result.output = second.process().readAllStandardOutput();
+    return result;
+}
+
+bool noneStartsWith(const QStringList &lines, const QStringList &prefixes)
+{
+    for (const QString &line : lines) {
+        for (const QString &prefix : prefixes) {
+            if (line.startsWith(prefix))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestHandOver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void secondStartBringsVisibleRespondentForward();
+    void secondStartRestoresMinimisedCopy();
+    void startsOverStaleSocket_data();
+    void startsOverStaleSocket();
+    void cleanExitRemovesSocket();
+    void socketIsPrivate();
+    void anotherRuntimeFolderIsNotReached();
+    void garbageIsDroppedWithoutEffect_data();
+    void garbageIsDroppedWithoutEffect();
+    void silentClientDoesNotBlock();
+    void unusableContentEndsWithError();
+    void qtTextsAreRussianBeforeWindows_data();
+    void qtTextsAreRussianBeforeWindows();
+
+private:
+    QString socketPath() const { return m_runtime->path() + QStringLiteral("/TfrmFIO"); }
+
+    std::unique_ptr<QTemporaryDir> m_runtime;
+};
+
+void TestHandOver::init()
+{
+    m_runtime = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_runtime->isValid());
+    QVERIFY(QFile::setPermissions(m_runtime->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void TestHandOver::secondStartBringsVisibleRespondentForward()
+{
+    Copy first(m_runtime->path(), "respondent");
+    QVERIFY(first.waitForLine(QStringLiteral("ready")));
+    const qsizetype mark = first.mark();
+
+    const SecondCopy second = runSecondCopy(m_runtime->path());
+    QCOMPARE(second.status, QProcess::NormalExit);
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY2(second.output.isEmpty(), second.output.constData()); // built no windows
+
+    QVERIFY(first.waitForLine(QStringLiteral("active frmFIO"), mark));
+    // Visible: the new copy only asked for the foreground, and nothing was restored.
+    QVERIFY(noneStartsWith(first.linesSince(mark), {QStringLiteral("message"), QStringLiteral("state")}));
+    QCOMPARE(first.report(), QStringList({"frmFIO normal", "frmTest hidden", "frmAbout hidden"}));
+}
+
+void TestHandOver::secondStartRestoresMinimisedCopy()
+{
+    Copy first(m_runtime->path(), "minimised");
+    QVERIFY(first.waitForLine(QStringLiteral("ready")));
+    QCOMPARE(first.report(), QStringList({"frmFIO hidden", "frmTest minimised", "frmAbout hidden"}));
+    const qsizetype mark = first.mark();
+
+    const SecondCopy second = runSecondCopy(m_runtime->path());
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY(second.output.isEmpty());
+
+    first.settle();
+    const QStringList lines = first.linesSince(mark);
+    QVERIFY2(lines.contains(QStringLiteral("message 0x8000")), qPrintable(lines.join(u'\n')));
+    QVERIFY(lines.contains(QStringLiteral("state frmTest normal")));
+    // The respondent window stays hidden: the test step comes back as it was.
+    QCOMPARE(first.report(), QStringList({"frmFIO hidden", "frmTest normal", "frmAbout hidden"}));
+}
+
+void TestHandOver::startsOverStaleSocket_data()
+{
+    QTest::addColumn<bool>("killCopy");
+    QTest::newRow("socket file nobody listens on") << false;
+    QTest::newRow("socket of a killed copy") << true;
+}
+
+void TestHandOver::startsOverStaleSocket()
+{
+    QFETCH(bool, killCopy);
+    if (killCopy) {
+        Copy crashed(m_runtime->path(), "respondent");
+        QVERIFY(crashed.waitForLine(QStringLiteral("ready")));
+        crashed.process().kill();
+        QVERIFY(crashed.process().waitForFinished(startTimeoutMs));
+    } else {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = socketPath().toLocal8Bit();
+        std::memcpy(address.sun_path, path.constData(), path.size());
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(fd);
+    }
+    QVERIFY(QFileInfo::exists(socketPath()));
+
+    Copy next(m_runtime->path(), "respondent");
+    QVERIFY2(next.waitForLine(QStringLiteral("ready")), "a stale socket kept the program from starting");
+    const qsizetype mark = next.mark();
+    QCOMPARE(runSecondCopy(m_runtime->path()).exitCode, 0);
+    QVERIFY(next.waitForLine(QStringLiteral("active frmFIO"), mark));
+}
+
+void TestHandOver::cleanExitRemovesSocket()
+{
+    {
+        Copy first(m_runtime->path(), "respondent");
+        QVERIFY(first.waitForLine(QStringLiteral("ready")));
+        QVERIFY(QFileInfo::exists(socketPath()));
+        first.process().write("quit\n");
+        QVERIFY(first.process().waitForFinished(startTimeoutMs));
+        QCOMPARE(first.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.process().exitCode(), 0);
+    }
+    QVERIFY(!QFileInfo::exists(socketPath()));
+    Copy next(m_runtime->path(), "respondent");
+    QVERIFY(next.waitForLine(QStringLiteral("ready")));
+}
+
+void TestHandOver::socketIsPrivate()
+{
+    Copy first(m_runtime->path(), "respondent");
+    QVERIFY(first.waitForLine(QStringLiteral("ready")));
+    struct stat info{};
+    QCOMPARE(::lstat(socketPath().toLocal8Bit().constData(), &info), 0);
+    QVERIFY(S_ISSOCK(info.st_mode));
+    QCOMPARE(info.st_uid, ::getuid());
+    QCOMPARE(info.st_mode & (S_IRWXG | S_IRWXO), 0u);
+}
+
+void TestHandOver::anotherRuntimeFolderIsNotReached()
+{
+    Copy first(m_runtime->path(), "respondent");
+    QVERIFY(first.waitForLine(QStringLiteral("ready")));
+    QTemporaryDir otherUser;
+    QVERIFY(QFile::setPermissions(otherUser.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    Copy other(otherUser.path(), "respondent");
+    QVERIFY2(other.waitForLine(QStringLiteral("ready")), "a copy under another runtime folder handed over");
+}
+
+void TestHandOver::garbageIsDroppedWithoutEffect_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray wrongKey = encodeFrame(Request::Foreground);
+    wrongKey[0] = 'X';
+    QByteArray padding = encodeFrame(Request::Foreground);
+    padding[10] = 1;
+    QByteArray unknownRequest = encodeFrame(Request::Foreground);
+    unknownRequest[8] = 9;
+    QByteArray random(4096, Qt::Uninitialized);
+    for (qsizetype i = 0; i < random.size(); ++i)
+        random[i] = static_cast<char>((i * 7919 + 13) % 251);
+
+    QTest::newRow("random bytes") << random;
+    QTest::newRow("oversized") << QByteArray(4 * 1024 * 1024, 'T');
+    QTest::newRow("wrong key") << wrongKey;
+    QTest::newRow("padding not zero") << padding;
+    QTest::newRow("unknown request") << unknownRequest;
+    QTest::newRow("other message number") << encodeFrame(Request::PostMessage, 0x8001, 0, 0);
+    QTest::newRow("message with wParam") << encodeFrame(Request::PostMessage, 0x8000, 1, 0);
+    QTest::newRow("message with lParam") << encodeFrame(Request::PostMessage, 0x8000, 0, 1);
+    QTest::newRow("foreground with a message") << encodeFrame(Request::Foreground, 0x8000, 0, 0);
+    QTest::newRow("garbage before a valid frame") << QByteArray("hello") + encodeFrame(Request::Foreground);
+}
+
+void TestHandOver::garbageIsDroppedWithoutEffect()
+{
+    QFETCH(QByteArray, bytes);
+    Copy first(m_runtime->path(), "minimised");
+    QVERIFY(first.waitForLine(QStringLiteral("ready")));
+    const qsizetype mark = first.mark();
+
+    QLocalSocket socket;
+    socket.connectToServer(socketPath());
+    QVERIFY(socket.waitForConnected(startTimeoutMs));
+    socket.write(bytes);
+    // The copy drops the connection; anything short of that is a failure (also no answer).
+    QVERIFY(socket.state() == QLocalSocket::UnconnectedState
+            || socket.waitForDisconnected(startTimeoutMs));
+    QCOMPARE(socket.readAll(), QByteArray());
+
+    first.settle();
+    QCOMPARE(first.process().state(), QProcess::Running);
+    const QStringList lines = first.linesSince(mark);
+    QVERIFY2(noneStartsWith(lines, {QStringLiteral("message"), QStringLiteral("active"), QStringLiteral("state")}),
+             qPrintable(lines.join(u'\n')));
+    QCOMPARE(first.report(), QStringList({"frmFIO hidden", "frmTest minimised", "frmAbout hidden"}));
+
+    // …and the channel still serves a real second start.
+    QCOMPARE(runSecondCopy(m_runtime->path()).exitCode, 0);
+    first.settle();
+    QVERIFY(first.linesSince(mark).contains(QStringLiteral("message 0x8000")));
+}
+
+void TestHandOver::silentClientDoesNotBlock()
+{
+    Copy first(m_runtime->path(), "respondent");
+    QVERIFY(first.waitForLine(QStringLiteral("ready")));
+    const qsizetype mark = first.mark();
+
+    // A client that sends half a frame and then nothing.
+    QLocalSocket silent;
+    silent.connectToServer(socketPath());
+    QVERIFY(silent.waitForConnected(startTimeoutMs));
+    silent.write(encodeFrame(Request::IsVisible).left(10));
+    silent.flush();
+
+    const SecondCopy second = runSecondCopy(m_runtime->path());
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY(first.waitForLine(QStringLiteral("active frmFIO"), mark));
+    // The half frame is never taken for a request; the copy lets the connection go.
+    QVERIFY(silent.waitForDisconnected(startTimeoutMs));
+    QCOMPARE(silent.readAll(), QByteArray());
+}
+
+void TestHandOver::unusableContentEndsWithError()
+{
+    Copy broken(m_runtime->path(), "broken");
+    QVERIFY(broken.process().waitForFinished(startTimeoutMs));
+    QCOMPARE(broken.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(broken.process().exitCode(), 1);
+    QVERIFY(broken.hasLine(QStringLiteral("error Проверка оболочки|Содержимое программы повреждено.")));
+    QVERIFY(!QFileInfo::exists(socketPath()));
+}
+
+void TestHandOver::qtTextsAreRussianBeforeWindows_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("Russian system") << QByteArray("ru_RU.UTF-8");
+    QTest::newRow("English system") << QByteArray("en_US.UTF-8");
+    QTest::newRow("C locale") << QByteArray("C");
+}
+
+void TestHandOver::qtTextsAreRussianBeforeWindows()
+{
+    QFETCH(QByteArray, locale);
+    Copy first(m_runtime->path(), "respondent", locale);
+    QVERIFY(first.waitForLine(QStringLiteral("built")));
+    QVERIFY(first.hasLine(QStringLiteral("built yes=&Да")));
+}
+
+QTEST_GUILESS_MAIN(TestHandOver)
+#include "TestHandOver.moc"

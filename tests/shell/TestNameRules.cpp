@@ -1,0 +1,151 @@
+#include "NameRules.h"
+
+#include <QTest>
+
+using shell::acceptsNameChar;
+using shell::acceptsNameText;
+using shell::russianLayoutChar;
+
+class TestNameRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void filterOnEveryWindows1251Code();
+    void filterOnCharacters_data();
+    void filterOnCharacters();
+    void pastedText_data();
+    void pastedText();
+    void russianLayout_data();
+    void russianLayout();
+    void russianLayoutCoversEveryLetterKey();
+};
+
+void TestNameRules::filterOnEveryWindows1251Code()
+{
+    for (int code = -1; code <= 256; ++code) {
+        const bool expected = code == 8 || code == 13 || code == 32 || (code >= 192 && code <= 255);
+        QVERIFY2(acceptsNameChar(code) == expected, qPrintable(QString::number(code)));
+    }
+}
+
+void TestNameRules::filterOnCharacters_data()
+{
+    QTest::addColumn<QChar>("ch");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("А") << QChar(u'А') << true;
+    QTest::newRow("я") << QChar(u'я') << true;
+    QTest::newRow("Я") << QChar(u'Я') << true;
+    QTest::newRow("space") << QChar(u' ') << true;
+    QTest::newRow("Backspace") << QChar(u'\b') << true;
+    QTest::newRow("Enter") << QChar(u'\r') << true;
+    QTest::newRow("Ё") << QChar(u'Ё') << false;
+    QTest::newRow("ё") << QChar(u'ё') << false;
+    QTest::newRow("Latin a") << QChar(u'a') << false;
+    QTest::newRow("digit") << QChar(u'7') << false;
+    QTest::newRow("hyphen") << QChar(u'-') << false;
+    QTest::newRow("apostrophe") << QChar(u'\'') << false;
+    QTest::newRow("slash") << QChar(u'/') << false;
+    QTest::newRow("tab") << QChar(u'\t') << false;
+    QTest::newRow("line feed") << QChar(u'\n') << false;
+    QTest::newRow("escape") << QChar(u'\x1b') << false;
+    QTest::newRow("no-break space (160 in the code page)") << QChar(u'\u00A0') << false;
+    // Code 192 in Latin-1 but not in Windows-1251: a filter on the wrong code page would take it.
+    QTest::newRow("À") << QChar(u'À') << false;
+    QTest::newRow("ÿ (255 in Latin-1)") << QChar(u'ÿ') << false;
+    QTest::newRow("Ukrainian і") << QChar(u'і') << false;
+    QTest::newRow("Greek alpha") << QChar(u'α') << false;
+    QTest::newRow("euro sign") << QChar(u'€') << false;
+    QTest::newRow("surrogate half") << QChar(u'\xD83D') << false;
+}
+
+void TestNameRules::filterOnCharacters()
+{
+    QFETCH(QChar, ch);
+    QFETCH(bool, accepted);
+    QCOMPARE(acceptsNameChar(ch), accepted);
+}
+
+void TestNameRules::pastedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("name") << QStringLiteral("Иванов Иван") << true;
+    QTest::newRow("spaces around") << QStringLiteral("  Петров  ") << true;
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("Latin") << QStringLiteral("Ivanov") << false;
+    QTest::newRow("one Latin letter") << QStringLiteral("Ивaнов") << false; // Latin a
+    QTest::newRow("ё") << QStringLiteral("Семёнов") << false;
+    QTest::newRow("path separator") << QStringLiteral("Иванов/Пётр") << false;
+    QTest::newRow("line break") << QStringLiteral("Иванов\nИван") << false;
+    QTest::newRow("Enter in text") << QStringLiteral("Иванов\r") << false;
+    QTest::newRow("Backspace in text") << QStringLiteral("Иванов\b") << false;
+    QTest::newRow("emoji") << QStringLiteral("Иванов 🙂") << false;
+}
+
+void TestNameRules::pastedText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QCOMPARE(acceptsNameText(text), accepted);
+}
+
+void TestNameRules::russianLayout_data()
+{
+    QTest::addColumn<QChar>("typed");
+    QTest::addColumn<QChar>("expected");
+    QTest::newRow("q") << QChar(u'q') << QChar(u'й');
+    QTest::newRow("Q") << QChar(u'Q') << QChar(u'Й');
+    QTest::newRow("f") << QChar(u'f') << QChar(u'а');
+    QTest::newRow("m") << QChar(u'm') << QChar(u'ь');
+    QTest::newRow("z") << QChar(u'z') << QChar(u'я');
+    QTest::newRow("P") << QChar(u'P') << QChar(u'З');
+    QTest::newRow("[") << QChar(u'[') << QChar(u'х');
+    QTest::newRow("{") << QChar(u'{') << QChar(u'Х');
+    QTest::newRow("]") << QChar(u']') << QChar(u'ъ');
+    QTest::newRow("}") << QChar(u'}') << QChar(u'Ъ');
+    QTest::newRow(";") << QChar(u';') << QChar(u'ж');
+    QTest::newRow(":") << QChar(u':') << QChar(u'Ж');
+    QTest::newRow("'") << QChar(u'\'') << QChar(u'э');
+    QTest::newRow("\"") << QChar(u'"') << QChar(u'Э');
+    QTest::newRow(",") << QChar(u',') << QChar(u'б');
+    QTest::newRow("<") << QChar(u'<') << QChar(u'Б');
+    QTest::newRow(".") << QChar(u'.') << QChar(u'ю');
+    QTest::newRow(">") << QChar(u'>') << QChar(u'Ю');
+    QTest::newRow("`") << QChar(u'`') << QChar(u'ё');
+    QTest::newRow("~") << QChar(u'~') << QChar(u'Ё');
+    QTest::newRow("Cyrillic stays") << QChar(u'ж') << QChar(u'ж');
+    QTest::newRow("capital Cyrillic stays") << QChar(u'Ы') << QChar(u'Ы');
+    QTest::newRow("space stays") << QChar(u' ') << QChar(u' ');
+    QTest::newRow("digit stays") << QChar(u'5') << QChar(u'5');
+    QTest::newRow("slash stays") << QChar(u'/') << QChar(u'/');
+    QTest::newRow("hyphen stays") << QChar(u'-') << QChar(u'-');
+    QTest::newRow("Backspace stays") << QChar(u'\b') << QChar(u'\b');
+}
+
+void TestNameRules::russianLayout()
+{
+    QFETCH(QChar, typed);
+    QFETCH(QChar, expected);
+    QCOMPARE(russianLayoutChar(typed), expected);
+}
+
+// Every Latin letter becomes a distinct Cyrillic letter, small to small and capital to capital,
+// so the whole alphabet can be typed on a Latin keyboard.
+void TestNameRules::russianLayoutCoversEveryLetterKey()
+{
+    QSet<QChar> produced;
+    for (char16_t c = u'a'; c <= u'z'; ++c) {
+        const QChar small = russianLayoutChar(QChar(c));
+        const QChar capital = russianLayoutChar(QChar(c).toUpper());
+        QVERIFY(acceptsNameChar(small) && small.isLower());
+        QCOMPARE(capital, small.toUpper());
+        produced.insert(small);
+    }
+    for (const QChar key : QStringLiteral("[];',."))
+        produced.insert(russianLayoutChar(key));
+    QCOMPARE(produced.size(), 32); // а..я: every letter the filter takes
+}
+
+QTEST_GUILESS_MAIN(TestNameRules)
+#include "TestNameRules.moc"
