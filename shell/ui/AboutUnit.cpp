@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -148,8 +147,10 @@ void TfrmAbout::showEvent(QShowEvent *event)
     Memo1->verticalScrollBar()->setValue(0);
     Memo1->horizontalScrollBar()->setValue(0);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // The frame's size is not known before the window manager has framed the window, so the
+    // client area is what is centred.
+    if (const QScreen *shownOn = screen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), shownOn->availableGeometry()));
     QDialog::showEvent(event);
     btnOK->setFocus(Qt::OtherFocusReason);
 }

@@ -1,0 +1,112 @@
+#include "JpegDecoder.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+using shell::decodeJpeg;
+
+namespace {
+
+// A JPEG made by Qt's own writer, so the decoder is checked against an independent encoder.
+QByteArray jpegOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 100);
+    return bytes;
+}
+
+QByteArray aboutPicture()
+{
+    QFile file(QStringLiteral(ABOUT_PICTURE));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestJpegDecoder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodesColoursInPlace();
+    void decodesGreyscaleAsRgb();
+    void aboutPictureHasItsSize();
+    void damagedDataIsAnError_data();
+    void damagedDataIsAnError();
+};
+
+// Four quadrants of distinct colours: a swapped channel or a flipped row order shows.
+void TestJpegDecoder::decodesColoursInPlace()
+{
+    QImage image(32, 24, QImage::Format_RGB32);
+    const QColor colours[] = {QColor(220, 30, 30), QColor(30, 200, 40), QColor(20, 40, 210), QColor(240, 230, 20)};
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 32; ++x)
+            image.setPixelColor(x, y, colours[(y >= 12) * 2 + (x >= 16)]);
+
+    const shell::DecodedJpeg decoded = decodeJpeg(jpegOf(image));
+    QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+    QCOMPARE(decoded.width, 32);
+    QCOMPARE(decoded.height, 24);
+    QCOMPARE(decoded.rgb.size(), 32 * 24 * 3);
+    const QPoint samples[] = {{4, 4}, {28, 4}, {4, 20}, {28, 20}};
+    for (int i = 0; i < 4; ++i) {
+        const auto *pixel = reinterpret_cast<const uchar *>(decoded.rgb.constData())
+                            + (samples[i].y() * 32 + samples[i].x()) * 3;
+        QVERIFY2(qAbs(pixel[0] - colours[i].red()) < 12 && qAbs(pixel[1] - colours[i].green()) < 12
+                     && qAbs(pixel[2] - colours[i].blue()) < 12,
+                 qPrintable(QStringLiteral("quadrant %1: %2 %3 %4").arg(i).arg(pixel[0]).arg(pixel[1]).arg(pixel[2])));
+    }
+}
+
+void TestJpegDecoder::decodesGreyscaleAsRgb()
+{
+    QImage grey(10, 6, QImage::Format_Grayscale8);
+    grey.fill(128);
+    const shell::DecodedJpeg decoded = decodeJpeg(jpegOf(grey));
+    QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+    QCOMPARE(decoded.rgb.size(), 10 * 6 * 3);
+    QVERIFY(qAbs(static_cast<uchar>(decoded.rgb.at(31)) - 128) < 4);
+}
+
+void TestJpegDecoder::aboutPictureHasItsSize()
+{
+    const shell::DecodedJpeg decoded = decodeJpeg(aboutPicture());
+    QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+    QCOMPARE(decoded.width, 220);
+    QCOMPARE(decoded.height, 506);
+}
+
+void TestJpegDecoder::damagedDataIsAnError_data()
+{
+    const QByteArray good = aboutPicture();
+    QVERIFY(good.size() > 1000);
+    QByteArray scrambled = good;
+    for (qsizetype i = 700; i < scrambled.size() - 2; i += 3)
+        scrambled[i] = static_cast<char>(0xFF);
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a JPEG") << QByteArray("\x89PNG\r\n\x1a\n and more", 19);
+    QTest::newRow("header only") << good.left(300);
+    QTest::newRow("cut in the middle") << good.left(good.size() / 2);
+    QTest::newRow("scrambled data") << scrambled;
+    QTest::newRow("start marker and nothing") << QByteArray("\xFF\xD8", 2);
+}
+
+// None of these may end the process (libjpeg's default error handler calls exit), and none may
+// come back as a picture.
+void TestJpegDecoder::damagedDataIsAnError()
+{
+    QFETCH(QByteArray, bytes);
+    const shell::DecodedJpeg decoded = decodeJpeg(bytes);
+    QVERIFY(!decoded.ok());
+    QVERIFY(decoded.rgb.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestJpegDecoder)
+#include "TestJpegDecoder.moc"
