@@ -1,30 +1,21 @@
 #include "EpiSession.h"
+#include "KeyTable.h"
 
 #include <QTest>
 
 using inventory_a::EpiAnswer;
 using inventory_a::EpiSession;
 
+using inventory_a_testing::againstKey;
+using inventory_a_testing::KeyedAnswer;
+using inventory_a_testing::ScaleOf;
+
 namespace {
-
-// The key as the inventory's manual table gives it, written out here by hand and independently of
-// the code: for item k, character k - 1 names its scale (Extraversion, Neuroticism, Sincerity) and
-// the answer that earns the point (Y = "Да", N = "Нет").
-const QString kScaleOf = QStringLiteral("ENENESNENENSENENESNENENSENENESNENENSENENESNENENSENENESNEN");
-const QString kKeyedAnswer = QStringLiteral("YYYYNYYYYYYNYYNYYNYNYYYYYYYYNNYNYNYYNYYYNNYYYYYNYYNYYNYYY");
-
-QString allAgainstKey()
-{
-    QString pattern = kKeyedAnswer;
-    for (QChar &c : pattern)
-        c = c == u'Y' ? u'N' : u'Y';
-    return pattern;
-}
 
 // Every item answered against its key except `item`, which gets `answer`.
 QString onlyItem(int item, QChar answer)
 {
-    QString pattern = allAgainstKey();
+    QString pattern = againstKey();
     pattern[item - 1] = answer;
     return pattern;
 }
@@ -64,8 +55,8 @@ private slots:
 
         QTest::newRow("all Да") << QString(57, u'Y') << 15 << 24 << 3;
         QTest::newRow("all Нет") << QString(57, u'N') << 9 << 0 << 6;
-        QTest::newRow("all keyed") << kKeyedAnswer << 24 << 24 << 9;
-        QTest::newRow("all against the key") << allAgainstKey() << 0 << 0 << 0;
+        QTest::newRow("all keyed") << KeyedAnswer << 24 << 24 << 9;
+        QTest::newRow("all against the key") << againstKey() << 0 << 0 << 0;
         QTest::newRow("item 5 Нет") << onlyItem(5, u'N') << 1 << 0 << 0;
         QTest::newRow("item 5 Да") << onlyItem(5, u'Y') << 0 << 0 << 0;
         QTest::newRow("item 6 Да") << onlyItem(6, u'Y') << 0 << 0 << 1;
@@ -97,18 +88,18 @@ private slots:
     void everyItemScoresItsOwnScale()
     {
         QFETCH(int, item);
-        const QChar keyed = kKeyedAnswer[item - 1];
-        const QChar scale = kScaleOf[item - 1];
+        const QChar keyed = KeyedAnswer[item - 1];
+        const QChar scale = ScaleOf[item - 1];
 
         const EpiSession withKey = run(onlyItem(item, keyed));
         QCOMPARE(withKey.extraversion(), scale == u'E' ? 1 : 0);
         QCOMPARE(withKey.neuroticism(), scale == u'N' ? 1 : 0);
         QCOMPARE(withKey.sincerity(), scale == u'S' ? 1 : 0);
 
-        const EpiSession againstKey = run(onlyItem(item, keyed == u'Y' ? u'N' : u'Y'));
-        QCOMPARE(againstKey.extraversion(), 0);
-        QCOMPARE(againstKey.neuroticism(), 0);
-        QCOMPARE(againstKey.sincerity(), 0);
+        const EpiSession otherWay = run(onlyItem(item, keyed == u'Y' ? u'N' : u'Y'));
+        QCOMPARE(otherWay.extraversion(), 0);
+        QCOMPARE(otherWay.neuroticism(), 0);
+        QCOMPARE(otherWay.sincerity(), 0);
     }
 
     void lastItemIsScoredBeforeTheRunEnds()
