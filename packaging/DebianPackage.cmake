@@ -24,9 +24,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
-# Debian's own package names. qt6-qpa-plugins holds the xcb platform plugin, without which no window
-# opens; fonts-liberation stands in for Arial; qt6-translations-l10n gives Qt's own texts in Russian.
+# Debian's own package names. The library versions are those dpkg-shlibdeps finds for the two binaries
+# on Debian 12, with Qt at the 6.4 the build asks for; the test DebianPackage checks that every library
+# the programs load is here. qt6-qpa-plugins holds the xcb platform plugin, without which no window opens;
+# fonts-liberation stands in for Arial; qt6-translations-l10n gives Qt's own texts in Russian.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libstdc++6, libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), qt6-qpa-plugins, libjpeg62-turbo, fonts-liberation, qt6-translations-l10n")
+    "libc6 (>= 2.34), libstdc++6 (>= 5), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), qt6-qpa-plugins, libjpeg62-turbo (>= 1.3.1), fonts-liberation, qt6-translations-l10n")
 
 include(CPack)

@@ -128,7 +128,11 @@ check_handover() {
             fail "installed $second ended with $rc instead of handing over to $first"
         fi
         [ $rc -eq 0 ] || cat "$runtime.second.log" >&2
-        running "$first_pid" || fail "installed $first ended when $second handed over to it"
+        if running "$first_pid"; then
+            [ $rc -eq 0 ] && echo "installed $second handed over to installed $first"
+        else
+            fail "installed $first ended when $second handed over to it"
+        fi
     fi
     kill "$first_pid" 2>/dev/null
     wait "$first_pid" 2>/dev/null
