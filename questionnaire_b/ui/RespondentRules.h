@@ -11,6 +11,9 @@ namespace questionnaire_b {
 // The rules of the respondent window as plain functions of the entered text, so that they hold
 // the same whether the text was typed, pasted or set by a test.
 
+// The age field holds at most this many characters.
+inline constexpr int AgeFieldLength = 2;
+
 // The age field's character filter, on character codes (digits have the same code in Unicode and
 // Windows-1251): Backspace (8), Enter (13) and the digits 0 to 9.
 bool acceptsAgeChar(int code);

@@ -1,0 +1,44 @@
+#include "WindowLook.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+namespace questionnaire_b {
+
+QFont arialPixels(int pixels, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void makeFlowWindow(QWidget *window, const QString &caption, QSize clientSize)
+{
+    // A window of its own (not a dialog type), so that the desktop keeps it in the task list and
+    // it can be minimised like the program's other windows.
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                           | Qt::MSWindowsFixedSizeDialogHint);
+    window->setWindowTitle(caption);
+    window->setFixedSize(clientSize);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, PaleGreen);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = window->frameGeometry().size();
+    window->move(area.x() + area.width() / 2 - outer.width() / 2,
+                 area.y() + area.height() / 2 - outer.height() / 2);
+}
+
+} // namespace questionnaire_b
