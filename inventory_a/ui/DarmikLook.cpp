@@ -1,6 +1,7 @@
 #include "DarmikLook.h"
 
-#include <QGroupBox>
+#include "CaptionFrame.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -23,14 +24,11 @@ void paintFlowBackground(QWidget *window)
     window->setAutoFillBackground(true);
 }
 
-void styleFrame(QGroupBox *frame, int pixelSize, bool bold)
+QGroupBox *captionFrame(const QString &caption, int pixelSize, bool bold, QWidget *parent)
 {
+    auto *frame = new CaptionFrame(caption, FrameCaptionColour, parent);
     frame->setFont(arialPx(pixelSize, bold));
-    // Only the caption is red: a palette colour would pass on to every label inside the frame.
-    frame->setStyleSheet(QStringLiteral("QGroupBox::title { color: rgb(%1, %2, %3); }")
-                             .arg(FrameCaptionColour.red())
-                             .arg(FrameCaptionColour.green())
-                             .arg(FrameCaptionColour.blue()));
+    return frame;
 }
 
 void placeCentred(QWidget *window, int clientWidth, int clientHeight, bool fixedSize)

@@ -16,8 +16,8 @@ inline const QColor FrameCaptionColour{128, 0, 0};
 QFont arialPx(int pixelSize, bool bold = false);
 // The pale green background on the window; children that draw no background of their own show it.
 void paintFlowBackground(QWidget *window);
-// The caption in the given font and dark red; the controls inside keep their own fonts.
-void styleFrame(QGroupBox *frame, int pixelSize, bool bold);
+// A frame with its caption in dark red and the given font; the controls inside keep their own.
+QGroupBox *captionFrame(const QString &caption, int pixelSize, bool bold, QWidget *parent);
 // The window's client area of the given size, fixed or not, in the middle of its screen.
 void placeCentred(QWidget *window, int clientWidth, int clientHeight, bool fixedSize);
 

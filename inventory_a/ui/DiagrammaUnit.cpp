@@ -1,6 +1,7 @@
 #include "DiagrammaUnit.h"
 
 #include "DarmikLook.h"
+#include "DarmikPictures.h"
 #include "EpiReport.h"
 #include "EpiSession.h"
 #include "RespondentInfo.h"
@@ -12,7 +13,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QShowEvent>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace inventory_a {
@@ -28,7 +28,7 @@ TfrmDiagramma::TfrmDiagramma(const RespondentInfo &respondent, const EpiSession 
     setObjectName(QStringLiteral("frmDiagramma"));
     setWindowTitle(QStringLiteral("Результаты теста Дармик-EPI"));
 
-    acFileSave = new QAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
+    acFileSave = new QAction(savePicture(),
                              QStringLiteral("Сохранить как текст..."), this);
     acFileSave->setObjectName(QStringLiteral("acFileSave"));
     acExit = new QAction(QStringLiteral("Выход"), this);

@@ -1,6 +1,7 @@
 #include "FIOUnit.h"
 
 #include "DarmikLook.h"
+#include "DarmikPictures.h"
 #include "NameField.h"
 #include "RespondentInfo.h"
 
@@ -11,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolButton>
 
 namespace inventory_a {
@@ -25,14 +25,13 @@ TfrmFIO::TfrmFIO(RespondentInfo &respondent, const QStringList &instruction, QWi
     setFont(arialPx(11));
     paintFlowBackground(this);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Информация"), this);
+    GroupBox1 = captionFrame(QStringLiteral("Информация"), 12, true, this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    styleFrame(GroupBox1, 12, true);
     GroupBox1->setGeometry(8, 6, 432, 116);
 
     Image1 = new QLabel(GroupBox1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    Image1->setPixmap(informationPicture());
     Image1->setGeometry(12, 24, 32, 32);
 
     Label2 = new QLabel(QStringLiteral("Введите информацию о тестируемом"), GroupBox1);
@@ -51,9 +50,8 @@ TfrmFIO::TfrmFIO(RespondentInfo &respondent, const QStringList &instruction, QWi
     edtFIO->setGeometry(12, 82, 408, 24);
     lblFIO->setBuddy(edtFIO);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Инструкция"), this);
+    GroupBox2 = captionFrame(QStringLiteral("Инструкция"), 12, true, this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    styleFrame(GroupBox2, 12, true);
     GroupBox2->setGeometry(8, 128, 432, 158);
 
     Memo1 = new QPlainTextEdit(GroupBox2);

@@ -47,9 +47,8 @@ TfrmTest::TfrmTest(EpiSession &session, const EpiItemBank &bank, shell::Dialogs 
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Bevel1->setGeometry(0, 0, 422, 225);
 
-    grboxVopros = new QGroupBox(this);
+    grboxVopros = captionFrame(QString(), 11, false, this);
     grboxVopros->setObjectName(QStringLiteral("grboxVopros"));
-    styleFrame(grboxVopros, 11, false);
     grboxVopros->setGeometry(8, 6, 406, 106);
 
     lblVopros = new QLabel(grboxVopros);
@@ -59,9 +58,8 @@ TfrmTest::TfrmTest(EpiSession &session, const EpiItemBank &bank, shell::Dialogs 
     lblVopros->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblVopros->setGeometry(22, 24, 361, 73);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Выбери степень своего согласия с утверждением"), this);
+    GroupBox1 = captionFrame(QStringLiteral("Выбери степень своего согласия с утверждением"), 11, false, this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    styleFrame(GroupBox1, 11, false);
     GroupBox1->setGeometry(8, 118, 406, 99);
 
     BitBtn_3 = answerButton(QStringLiteral("Да"), QStringLiteral("BitBtn_3"), GroupBox1);
