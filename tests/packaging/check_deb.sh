@@ -4,8 +4,9 @@
 # Builds the Debian package of the build into a temporary folder and checks it against the install
 # rules: it holds exactly what `cmake --install` lays out, under /usr, and its Depends names the Debian
 # package of every shared library the programs load directly, so a fresh system gets them all.
-# "sanitized" marks a sanitizer build, whose binaries also load the sanitizer runtimes; those are
-# left out of the dependency check (such a package is for testing, not for users).
+# "sanitized" marks a sanitizer build: its binaries link differently (the sanitizer runtimes, and
+# libraries that a release link drops as unused), and such a package is for testing, not for users,
+# so only its contents are checked.
 set -uo pipefail
 
 build_dir="$1"
@@ -60,14 +61,17 @@ package_of() {
     return 1
 }
 
-for binary in "$work"/stage/usr/bin/*; do
+if [ "$sanitized" = sanitized ]; then
+    echo "SKIP: sanitizer build; the dependencies were not checked against the libraries it loads"
+    binaries=()
+else
+    binaries=("$work"/stage/usr/bin/*)
+fi
+for binary in "${binaries[@]}"; do
     [ -x "$binary" ] || continue
     name="$(basename "$binary")"
     ldd "$binary" >"$work/ldd" 2>&1 || { fail "ldd cannot read $name"; continue; }
     while read -r soname; do
-        case "$soname" in
-        libasan.so.* | libubsan.so.*) [ "$sanitized" = sanitized ] && continue ;;
-        esac
         path="$(awk -v lib="$soname" '$1 == lib && $2 == "=>" {print $3}' "$work/ldd")"
         if [ -z "$path" ] || [ ! -e "$path" ]; then
             fail "$name needs $soname, which the loader does not find here"

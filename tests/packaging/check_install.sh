@@ -132,6 +132,7 @@ check_handover() {
             [ $rc -eq 0 ] && echo "installed $second handed over to installed $first"
         else
             fail "installed $first ended when $second handed over to it"
+            cat "$runtime.first.log" >&2
         fi
     fi
     kill "$first_pid" 2>/dev/null
