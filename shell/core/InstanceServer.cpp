@@ -7,20 +7,14 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <memory>
+
 #include <sys/stat.h>
 
 namespace shell::instance {
 
 namespace {
 
-// What a connection has received so far; a child of its socket, so it goes with it.
-class Connection final : public QObject
-{
-public:
-    explicit Connection(QLocalSocket *socket) : QObject(socket) {}
-    QByteArray pending;
-    int frames = 0;
-};
 
 bool isSocketFile(const QString &path)
 {
@@ -67,32 +61,32 @@ QString InstanceServer::path() const
 void InstanceServer::acceptConnections()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        new Connection(socket);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrames(socket); });
+        auto connection = std::make_shared<Connection>();
+        connect(socket, &QLocalSocket::readyRead, this,
+                [this, socket, connection] { readFrames(socket, *connection); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         QTimer::singleShot(connectionDeadlineMs, socket, [socket] {
             socket->abort();
             socket->deleteLater();
         });
         if (socket->bytesAvailable() > 0)
-            readFrames(socket);
+            readFrames(socket, *connection);
     }
 }
 
-void InstanceServer::readFrames(QLocalSocket *socket)
+void InstanceServer::readFrames(QLocalSocket *socket, Connection &connection)
 {
-    auto *connection = socket->findChild<Connection *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!connection || socket->state() != QLocalSocket::ConnectedState)
+    if (socket->state() != QLocalSocket::ConnectedState)
         return;
 
     while (socket->bytesAvailable() > 0) {
-        connection->pending += socket->read(frameSize - connection->pending.size());
-        if (connection->pending.size() < frameSize)
+        connection.pending += socket->read(frameSize - connection.pending.size());
+        if (connection.pending.size() < frameSize)
             return;
 
-        const std::optional<Request> request = decodeFrame(connection->pending);
-        connection->pending.clear();
-        if (!request || ++connection->frames > maxFramesPerConnection) {
+        const std::optional<Request> request = decodeFrame(connection.pending);
+        connection.pending.clear();
+        if (!request || ++connection.frames > maxFramesPerConnection) {
             socket->abort();
             socket->deleteLater();
             return;

@@ -36,8 +36,15 @@ public:
     static constexpr int connectionDeadlineMs = 2000;
 
 private:
+    // What one connection has received so far.
+    struct Connection
+    {
+        QByteArray pending;
+        int frames = 0;
+    };
+
     void acceptConnections();
-    void readFrames(QLocalSocket *socket);
+    void readFrames(QLocalSocket *socket, Connection &connection);
 
     Handlers m_handlers;
     QLocalServer *m_server;

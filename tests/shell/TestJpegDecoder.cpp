@@ -91,7 +91,7 @@ void TestJpegDecoder::damagedDataIsAnError_data()
 
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QByteArray();
-    QTest::newRow("not a JPEG") << QByteArray("\x89PNG\r\n\x1a\n and more", 19);
+    QTest::newRow("not a JPEG") << QByteArray("\x89PNG\r\n\x1a\n and more");
     QTest::newRow("header only") << good.left(300);
     QTest::newRow("cut in the middle") << good.left(good.size() / 2);
     QTest::newRow("scrambled data") << scrambled;
