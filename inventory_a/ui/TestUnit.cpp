@@ -56,7 +56,8 @@ TfrmTest::TfrmTest(EpiSession &session, const EpiItemBank &bank, shell::Dialogs 
     lblVopros->setFont(arialPx(13, true));
     lblVopros->setWordWrap(true);
     lblVopros->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblVopros->setGeometry(22, 24, 361, 73);
+    lblVopros->setFixedSize(361, 73);
+    lblVopros->move(22, 24);
 
     GroupBox1 = captionFrame(QStringLiteral("Выбери степень своего согласия с утверждением"), 11, false, this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
