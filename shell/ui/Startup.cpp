@@ -70,6 +70,8 @@ int startProgram(int argc, char **argv, const Program &program)
     QApplication app(argc, argv);
     installQtTranslations(app);
     QGuiApplication::setApplicationDisplayName(program.title);
+    if (!program.desktopFileName.isEmpty())
+        QGuiApplication::setDesktopFileName(program.desktopFileName);
 
     QtDialogs dialogs;
     ProgramWindows windows;

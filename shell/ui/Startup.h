@@ -62,6 +62,11 @@ struct Program
     // the user when the content cannot be used: the start-up then shows it in the standard error
     // box and ends with exit code 1. `dialogs` lives as long as the windows.
     std::function<QString(ProgramWindows &windows, Dialogs &dialogs)> build;
+
+    // The installed desktop entry's id without ".desktop" (e.g. "local.personalitytests.DarmikEPI"),
+    // so that the desktop matches the windows to the menu entry's name and icon (the Wayland app id).
+    // Optional: left empty, the windows carry the program's file name.
+    QString desktopFileName = {};
 };
 
 // The whole start-up; see the top of this file. Returns the process's exit code: 0 after a

@@ -11,6 +11,7 @@
 // Commands on stdin: "report", "quit". The scenario comes from SHELL_TEST_SCENARIO:
 //   respondent   the respondent window is shown, another window is active in front of it
 //   minimised    the respondent window is hidden, frmTest is shown minimised
+//   respondent-minimised  the respondent window is shown and minimised
 //   broken       the content cannot be used
 #include "AboutUnit.h"
 #include "RespondentWindow.h"
@@ -116,6 +117,8 @@ QString build(shell::ProgramWindows &windows, shell::Dialogs &)
             frmTest->show();
             frmFIO->hide();
             frmTest->setWindowState(Qt::WindowMinimized);
+        } else if (scenario == "respondent-minimised") {
+            frmFIO->setWindowState(Qt::WindowMinimized);
         } else {
             auto *other = new QWidget(frmFIO, Qt::Window);
             other->setObjectName(QStringLiteral("frmOther"));

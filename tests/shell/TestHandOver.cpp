@@ -100,8 +100,7 @@ public:
         return windows;
     }
 
-    // Some time for the copy to act on whatever it received: a report round trip goes through
-    // its event loop after everything that arrived before it.
+    // A round trip through the copy's event loop, so that whatever it received before has been read.
     void settle() { report(); }
 
 private:
@@ -161,6 +160,7 @@ private slots:
 
     void secondStartBringsVisibleRespondentForward();
     void secondStartRestoresMinimisedCopy();
+    void secondStartRestoresMinimisedRespondent();
     void startsOverStaleSocket_data();
     void startsOverStaleSocket();
     void cleanExitRemovesSocket();
@@ -214,12 +214,25 @@ void TestHandOver::secondStartRestoresMinimisedCopy()
     QCOMPARE(second.exitCode, 0);
     QVERIFY(second.output.isEmpty());
 
-    first.settle();
-    const QStringList lines = first.linesSince(mark);
-    QVERIFY2(lines.contains(QStringLiteral("message 0x8000")), qPrintable(lines.join(u'\n')));
-    QVERIFY(lines.contains(QStringLiteral("state frmTest normal")));
+    QVERIFY(first.waitForLine(QStringLiteral("state frmTest normal"), mark));
+    QVERIFY(first.linesSince(mark).contains(QStringLiteral("message 0x8000")));
     // The respondent window stays hidden: the test step comes back as it was.
     QCOMPARE(first.report(), QStringList({"frmFIO hidden", "frmTest normal", "frmAbout hidden"}));
+}
+
+// A minimised window counts as visible, so no activation message is sent; the foreground request
+// brings the respondent window back by itself.
+void TestHandOver::secondStartRestoresMinimisedRespondent()
+{
+    Copy first(m_runtime->path(), "respondent-minimised");
+    QVERIFY(first.waitForLine(QStringLiteral("ready")));
+    QCOMPARE(first.report(), QStringList({"frmFIO minimised", "frmTest hidden", "frmAbout hidden"}));
+    const qsizetype mark = first.mark();
+
+    QCOMPARE(runSecondCopy(m_runtime->path()).exitCode, 0);
+    QVERIFY(first.waitForLine(QStringLiteral("state frmFIO normal"), mark));
+    QVERIFY(!first.linesSince(mark).contains(QStringLiteral("message 0x8000")));
+    QCOMPARE(first.report(), QStringList({"frmFIO normal", "frmTest hidden", "frmAbout hidden"}));
 }
 
 void TestHandOver::startsOverStaleSocket_data()
@@ -343,8 +356,7 @@ void TestHandOver::garbageIsDroppedWithoutEffect()
 
     // …and the channel still serves a real second start.
     QCOMPARE(runSecondCopy(m_runtime->path()).exitCode, 0);
-    first.settle();
-    QVERIFY(first.linesSince(mark).contains(QStringLiteral("message 0x8000")));
+    QVERIFY(first.waitForLine(QStringLiteral("message 0x8000"), mark));
 }
 
 void TestHandOver::silentClientDoesNotBlock()
