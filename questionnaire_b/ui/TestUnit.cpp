@@ -249,8 +249,8 @@ void TfrmTest::showResultsView()
     StringGrid1->move(8, 8);
     StringGrid1->show();
     // The desktop's frame is part of the 400 pixels; where there is none, the client is 400 high.
-    const int frameHeight = frameGeometry().height() - height();
-    setFixedSize(width(), ResultsOuterHeight - frameHeight);
+    const QMargins frame = frameMarginsOf(this);
+    setFixedSize(width(), ResultsOuterHeight - frame.top() - frame.bottom());
     centreOnScreen(this);
     NextButton->setEnabled(false);
     btnDiagramma->show();

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QSize>
 #include <QString>
 
@@ -22,6 +23,10 @@ QFont arialPixels(int pixels, bool bold = false);
 // A top-level window with a title bar carrying only the close box, the given client size fixed,
 // and the pale green background.
 void makeFlowWindow(QWidget *window, const QString &caption, QSize clientSize);
+
+// The frame the desktop draws around the window, as the window system reports it now (none
+// before the window is first shown).
+QMargins frameMarginsOf(const QWidget *window);
 
 // Centres the window on its screen by its outer size: left = half the screen width minus half the
 // window width, top likewise, every half an integer division.
