@@ -9,20 +9,7 @@
 
 #include <memory>
 
-#include <sys/stat.h>
-
 namespace shell::instance {
-
-namespace {
-
-
-bool isSocketFile(const QString &path)
-{
-    struct stat info{};
-    return ::lstat(path.toLocal8Bit().constData(), &info) == 0 && S_ISSOCK(info.st_mode);
-}
-
-} // namespace
 
 InstanceServer::InstanceServer(Handlers handlers, QObject *parent)
     : QObject(parent), m_handlers(std::move(handlers)), m_server(new QLocalServer(this))
@@ -44,8 +31,7 @@ bool InstanceServer::listen(const QString &path)
     case Probe::Live:
         return false;
     case Probe::Stale:
-        if (isSocketFile(path))
-            QLocalServer::removeServer(path);
+        QLocalServer::removeServer(path);
         break;
     case Probe::None:
         break;

@@ -28,8 +28,9 @@ public:
     explicit InstanceServer(Handlers handlers, QObject *parent = nullptr);
     ~InstanceServer() override;
 
-    // Listens at the path with user-only access. A socket left there by a crashed copy is removed
-    // first; a live copy or a file that is not a socket is left alone and listening fails.
+    // Listens at the path with user-only access. What a crashed copy left there (or any other file
+    // under the key in the user's private folder) is replaced; a live copy is left alone and
+    // listening fails.
     bool listen(const QString &path);
     QString path() const;
 

@@ -237,19 +237,24 @@ void TestHandOver::secondStartRestoresMinimisedRespondent()
 
 void TestHandOver::startsOverStaleSocket_data()
 {
-    QTest::addColumn<bool>("killCopy");
-    QTest::newRow("socket file nobody listens on") << false;
-    QTest::newRow("socket of a killed copy") << true;
+    QTest::addColumn<QString>("left");
+    QTest::newRow("socket file nobody listens on") << "socket";
+    QTest::newRow("socket of a killed copy") << "killed copy";
+    QTest::newRow("plain file under the key") << "file";
 }
 
 void TestHandOver::startsOverStaleSocket()
 {
-    QFETCH(bool, killCopy);
-    if (killCopy) {
+    QFETCH(QString, left);
+    if (left == u"killed copy") {
         Copy crashed(m_runtime->path(), "respondent");
         QVERIFY(crashed.waitForLine(QStringLiteral("ready")));
         crashed.process().kill();
         QVERIFY(crashed.process().waitForFinished(startTimeoutMs));
+    } else if (left == u"file") {
+        QFile file(socketPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("left over");
     } else {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         QVERIFY(fd >= 0);
