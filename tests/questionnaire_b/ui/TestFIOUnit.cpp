@@ -61,6 +61,7 @@ private slots:
     void ageFilter_data();
     void ageFilter();
     void ageDigitsOneByOne();
+    void deleteKeyDeletes();
     void pastedAndDroppedAge_data();
     void pastedAndDroppedAge();
     void orderDoesNotMatter_data();
@@ -228,10 +229,26 @@ void TestFIOUnit::ageDigitsOneByOne()
     QVERIFY(!m_window->btnNext->isEnabled());
     // Keys that type nothing pass unjudged.
     QTest::keyClick(m_window->edtYear, Qt::Key_Left);
-    QTest::keyClick(m_window->edtYear, Qt::Key_Delete);
     QTest::keyClick(m_window->edtYear, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(m_window->edtYear->text(), QString());
+    QCOMPARE(m_window->edtYear->text(), QStringLiteral("1"));
     QCOMPARE(m_beeps, 0);
+}
+
+void TestFIOUnit::deleteKeyDeletes()
+{
+    // Delete as X11 delivers it: with the text "\x7f", which is no typed character.
+    const auto pressDelete = [](QWidget *field) {
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
+    };
+    for (QLineEdit *field : {m_window->edtFIO, m_window->edtYear}) {
+        field->setText(field == m_window->edtFIO ? QStringLiteral("Ивн") : QStringLiteral("45"));
+        field->setCursorPosition(1);
+        m_window->StatusBar1->clearMessage();
+        pressDelete(field);
+        QCOMPARE(field->text(), field == m_window->edtFIO ? QStringLiteral("Ин") : QStringLiteral("4"));
+        QCOMPARE(m_beeps, 0);
+        QCOMPARE(m_window->StatusBar1->currentMessage(), QString());
+    }
 }
 
 void TestFIOUnit::pastedAndDroppedAge_data()
