@@ -53,7 +53,10 @@ bool NameField::eventFilter(QObject *watched, QEvent *event)
 bool NameField::judgeKey(QKeyEvent *event)
 {
     const QString text = event->text();
-    if (text.isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+    // Tab moves the focus, and Delete is an editing key that X11 sends with the text "\x7f": neither
+    // is a typed character.
+    if (text.isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
+        || event->key() == Qt::Key_Delete)
         return false;
     // Shortcuts carry control characters as their text; the field's own editing keys stay usable,
     // and what they bring in (a paste) meets the validator.

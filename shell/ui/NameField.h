@@ -18,8 +18,8 @@ namespace shell {
 //  - Filter (the edtFIOKeyPress rule): every typed character is judged by acceptsNameChar. An
 //    accepted one goes into the field as usual (Backspace deletes, Enter leaves the text) and the
 //    status line is emptied; a refused one is thrown away with a beep and "Только русские буквы".
-//    Tab, the arrows and editing shortcuts (Ctrl+C, Ctrl+V, Ctrl+Z …) are not typed characters and
-//    pass unjudged.
+//    Tab, Delete, the arrows and editing shortcuts (Ctrl+C, Ctrl+V, Ctrl+Z …) are not typed
+//    characters and pass unjudged.
 //  - Text that arrives otherwise (paste by any means, drag and drop, an input method) is held to
 //    the same rule by a validator on the field: text that holds a refused character is refused
 //    whole, with the beep and the warning, and the field keeps what it had.

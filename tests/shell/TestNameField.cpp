@@ -46,6 +46,7 @@ void type(QWidget *widget, const QString &characters)
         case u'\b': key = Qt::Key_Backspace; break;
         case u'\r': key = Qt::Key_Return; break;
         case u'\x1b': key = Qt::Key_Escape; break;
+        case u'\x7f': key = Qt::Key_Delete; break; // as X11 delivers it
         default: key = static_cast<Qt::Key>(ch.toUpper().unicode()); break;
         }
         const Qt::KeyboardModifiers modifiers = ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
@@ -100,6 +101,9 @@ void TestNameField::typing_data()
     QTest::newRow("warning stays until accepted") << "" << "12-" << "" << 3 << warning;
     QTest::newRow("Backspace in an empty field") << "" << "1\b" << "" << 1 << "";
     QTest::newRow("Backspace deletes") << "Иван" << "\b" << "Ива" << 0 << "";
+    // Delete is no typed character: it deletes after the cursor (at the end: nothing) and leaves
+    // the status line alone.
+    QTest::newRow("Delete is not judged") << "Иван" << "1\x7f" << "Иван" << 1 << warning;
     QTest::newRow("Enter leaves the text") << "Иван" << "1\r" << "Иван" << 1 << "";
 }
 
