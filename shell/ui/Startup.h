@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 #include <utility>
 
 // The start-up both programs share. main() of each program is one call:
