@@ -205,13 +205,6 @@ void TfrmFIO::btnNextClick()
 
 bool TfrmFIO::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == edtFIO && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-        // Delete types no character, yet X11 delivers it with the text "\x7f", which the shared
-        // name filter would refuse as a typed character. The key goes straight to the field.
-        static_cast<QObject *>(edtFIO)->event(event);
-        return true;
-    }
     if (watched == edtYear && event->type() == QEvent::KeyPress)
         return judgeAgeKey(static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
