@@ -39,7 +39,7 @@ void QtDialogs::showMessage(QWidget *parent, const QString &caption, const QStri
 
 void QtDialogs::showError(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, m_applicationTitle, text, QMessageBox::Ok,
                     parent);
     box.setObjectName(QStringLiteral("errorBox"));
     box.exec();

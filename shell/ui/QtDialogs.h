@@ -2,16 +2,24 @@
 
 #include "Dialogs.h"
 
+#include <utility>
+
 namespace shell {
 
 // The real dialogs: QMessageBox and Qt's own (non-native) QFileDialog.
 class QtDialogs final : public Dialogs
 {
 public:
+    // The standard error box is captioned with the program's title ("Darmik101", "Сорвел 187").
+    explicit QtDialogs(QString applicationTitle = {}) : m_applicationTitle(std::move(applicationTitle)) {}
+
     bool askYesNo(QWidget *parent, const QString &caption, const QString &text, DialogIcon icon) override;
     void showMessage(QWidget *parent, const QString &caption, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
     std::optional<QString> chooseSaveFile(QWidget *parent, const SaveFileOptions &options) override;
+
+private:
+    QString m_applicationTitle;
 };
 
 } // namespace shell

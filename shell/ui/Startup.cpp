@@ -69,11 +69,13 @@ int startProgram(int argc, char **argv, const Program &program)
 
     QApplication app(argc, argv);
     installQtTranslations(app);
-    QGuiApplication::setApplicationDisplayName(program.title);
+    // The title is not made Qt's application display name: on X11 Qt would append it to every
+    // window caption ("методика Дармика-EPI — Darmik101"), and the captions are fixed texts.
+    // The desktop shows each window under its own caption; the title captions the error box.
     if (!program.desktopFileName.isEmpty())
         QGuiApplication::setDesktopFileName(program.desktopFileName);
 
-    QtDialogs dialogs;
+    QtDialogs dialogs(program.title);
     ProgramWindows windows;
     const QString contentError = program.build ? program.build(windows, dialogs)
                                                : QStringLiteral("Программа не создала своих окон.");

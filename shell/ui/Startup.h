@@ -52,8 +52,7 @@ private:
 
 struct Program
 {
-    // The application title ("Darmik101", "Сорвел 187"): QGuiApplication::applicationDisplayName,
-    // shown by the desktop for the program and used as the caption of the standard error box.
+    // The application title ("Darmik101", "Сорвел 187"): the caption of the standard error box.
     QString title;
 
     // Loads the content and creates every window hidden through `windows`, in the program's order,
