@@ -6,7 +6,9 @@
 #include "FIOUnit.h"
 #include "TestUnit.h"
 
-#include <QCoreApplication>
+#include "ProgramIcons.h"
+
+#include <QApplication>
 
 namespace inventory_a {
 
@@ -42,9 +44,12 @@ QString buildDarmikWindows(shell::ProgramWindows &windows, shell::Dialogs &dialo
 
 shell::Program darmikProgram(EpiSession &session, RespondentInfo &respondent)
 {
-    return {QStringLiteral("Darmik101"), [&session, &respondent](shell::ProgramWindows &windows, shell::Dialogs &dialogs) {
+    return {QStringLiteral("Darmik101"),
+            [&session, &respondent](shell::ProgramWindows &windows, shell::Dialogs &dialogs) {
+                QApplication::setWindowIcon(program_icons::programIcon(QStringLiteral("DarmikEPI")));
                 return buildDarmikWindows(windows, dialogs, {session, respondent, &QDate::currentDate, {}});
-            }};
+            },
+            QStringLiteral("local.personalitytests.DarmikEPI")};
 }
 
 } // namespace inventory_a

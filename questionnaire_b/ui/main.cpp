@@ -15,6 +15,7 @@ int main(int argc, char **argv)
             QApplication::setWindowIcon(program_icons::programIcon(QStringLiteral("Sorvel187")));
             return questionnaire_b::buildSorvelWindows(windows, dialogs, state, [] { QCoreApplication::exit(0); });
         },
+        QStringLiteral("local.personalitytests.Sorvel187"),
     };
     return shell::startProgram(argc, argv, program);
 }
