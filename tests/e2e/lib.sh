@@ -195,15 +195,23 @@ wait_no_window() {
     fail "the window \"$1\" stayed"
 }
 
-map_state() { xwininfo -id "$1" 2>/dev/null | sed -n 's/^ *Map State: *//p'; }
+# map_state ID: IsViewable, IsUnMapped, or nothing for a window that no longer exists.
+map_state() {
+    local info
+    info="$(xwininfo -id "$1" 2>/dev/null)" || return 0
+    sed -n 's/^ *Map State: *//p' <<<"$info"
+}
 
-# wait_map_state ID STATE: IsViewable or IsUnMapped.
+# wait_map_state ID STATE: IsViewable, or IsUnMapped (a window that no longer exists counts).
 wait_map_state() {
+    local state
     for _ in $(seq $((E2E_WAIT * 20))); do
-        [ "$(map_state "$1")" = "$2" ] && return 0
+        state="$(map_state "$1")"
+        [ "$state" = "$2" ] && return 0
+        [ "$2" = IsUnMapped ] && [ -z "$state" ] && return 0
         sleep 0.05
     done
-    fail "window $1 is $(map_state "$1"), not $2"
+    fail "window $1 is ${state:-gone}, not $2"
 }
 
 client_height() { xwininfo -id "$1" | sed -n 's/^ *Height: *//p'; }
