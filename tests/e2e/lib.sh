@@ -74,8 +74,9 @@ export LANG=C.UTF-8
 unset LC_ALL LC_TIME LC_CTYPE LC_MESSAGES LANGUAGE
 today() { LC_ALL=C date '+%-d %b %Y'; }
 
-# start_x: a virtual X server on a display number it chooses itself (so tests run side by side),
-# with a cookie of its own, the keyboard map below and openbox as the window manager.
+# start_x [--no-wm]: a virtual X server on a display number it chooses itself (so tests run side
+# by side), with a cookie of its own, the keyboard map below and openbox as the window manager
+# (left out with --no-wm, where a program's own map request should map its window at once).
 start_x() {
     step "starting the X server"
     local cookie ready="$E2E_TMP/display"
@@ -99,6 +100,7 @@ start_x() {
     xdpyinfo >/dev/null 2>&1 || fail "cannot reach the X server on $DISPLAY"
 
     load_keyboard_map
+    [ "${1:-}" = --no-wm ] && return 0
 
     step "starting openbox"
     openbox --sm-disable >"$E2E_OUTPUT/openbox.log" 2>&1 &
