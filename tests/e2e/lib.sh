@@ -167,9 +167,8 @@ wait_exit() {
 
 # --- windows ----------------------------------------------------------------------------------
 
-# Qt adds the application's display name to a title when it differs (" — Darmik101"), so titles
-# are matched from the start.
-title_regex() { printf '^%s( — .*)?$' "$1"; }
+# Titles are matched whole: a caption is one of the programs' fixed texts.
+title_regex() { printf '^%s$' "$1"; }
 
 # find_window TITLE: the ids of the viewable windows of that title, one a line.
 find_window() {
