@@ -64,9 +64,8 @@ mkdir -p "$E2E_FILES"
 # Nothing of a desktop session the tests may have been started from reaches the programs.
 unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER XDG_CURRENT_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION \
       WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
-      QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI GTK_MODULES
+      QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI GTK_MODULES QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 export QT_QPA_PLATFORM=xcb
-export NO_AT_BRIDGE=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0
 # A locale that every system has. It must be one the C library can set: when setting it fails,
 # the X tools cannot read the windows' UTF-8 titles, and Qt writes the titles' legacy form as
 # raw UTF-8. Its short date is Qt's "d MMM yyyy" (5 Mar 2024), which date(1) writes the same way.
@@ -290,6 +289,7 @@ answer_question() {
 save_through_dialog() {
     local dialog
     dialog="$(wait_window "Сохранить как")"
+    wait_active "$dialog"
     xdotool key ctrl+a
     type_text "$1"
     xdotool key Return
