@@ -67,7 +67,12 @@ int startProgram(int argc, char **argv, const Program &program)
     if (instance::handOverToRunningCopy(socketPath) == instance::HandOver::HandedOver)
         return 0;
 
-    QApplication app(argc, argv);
+    // The programs read no command line: Qt is given only the program's own name, so that options
+    // such as -style, -stylesheet or -reverse cannot change the fixed windows.
+    char fallbackName[] = "program";
+    int qtArgc = 1;
+    char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    QApplication app(qtArgc, qtArgv);
     installQtTranslations(app);
     // The title is not made Qt's application display name: on X11 Qt would append it to every
     // window caption ("методика Дармика-EPI — Darmik101"), and the captions are fixed texts.

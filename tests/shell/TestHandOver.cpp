@@ -26,7 +26,8 @@ constexpr int startTimeoutMs = 20000;
 class Copy
 {
 public:
-    Copy(const QString &runtimeFolder, const QByteArray &scenario = {}, const QByteArray &lcAll = {})
+    Copy(const QString &runtimeFolder, const QByteArray &scenario = {}, const QByteArray &lcAll = {},
+         const QStringList &arguments = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
@@ -38,7 +39,7 @@ public:
         }
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start(QStringLiteral(SHELL_TEST_PROGRAM), {});
+        m_process.start(QStringLiteral(SHELL_TEST_PROGRAM), arguments);
     }
     ~Copy()
     {
@@ -170,6 +171,7 @@ private slots:
     void garbageIsDroppedWithoutEffect();
     void silentClientDoesNotBlock();
     void unusableContentEndsWithError();
+    void commandLineIsNotRead();
     void qtTextsAreRussianBeforeWindows_data();
     void qtTextsAreRussianBeforeWindows();
 
@@ -393,6 +395,14 @@ void TestHandOver::unusableContentEndsWithError()
     QCOMPARE(broken.process().exitCode(), 1);
     QVERIFY(broken.hasLine(QStringLiteral("error Проверка оболочки|Содержимое программы повреждено.")));
     QVERIFY(!QFileInfo::exists(socketPath()));
+}
+
+void TestHandOver::commandLineIsNotRead()
+{
+    // Were Qt given the command line, this platform would not load and the program would abort.
+    Copy first(m_runtime->path(), "respondent", {},
+               {QStringLiteral("-platform"), QStringLiteral("no-such-platform"), QStringLiteral("-reverse")});
+    QVERIFY2(first.waitForLine(QStringLiteral("ready")), first.process().readAllStandardError().constData());
 }
 
 void TestHandOver::qtTextsAreRussianBeforeWindows_data()
