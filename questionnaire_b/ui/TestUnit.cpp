@@ -166,6 +166,8 @@ void TfrmTest::FormCreate()
     StringGrid1->setPalette(palette);
     StringGrid1->setEnabled(false);
     StringGrid1->hide();
+    // The grid has no caption on screen; it is what the "Результат теста" button brought up.
+    StringGrid1->setAccessibleName(ResultCaption);
 }
 
 void TfrmTest::showEvent(QShowEvent *event)
@@ -202,6 +204,10 @@ void TfrmTest::showItem()
     ARadioButton->setTag(item.pointsA);
     BRadioButton->setTag(item.pointsB);
     CRadioButton->setTag(item.pointsC);
+    // A screen reader that arrives at an option also reads the question it answers.
+    const QString question = lblNumber->text() + u' ' + item.question;
+    for (QAbstractButton *optionButton : m_options->buttons())
+        optionButton->setAccessibleDescription(question);
 }
 
 void TfrmTest::clearChoice()
@@ -235,6 +241,8 @@ void TfrmTest::NextButtonClick()
         return;
     clearChoice();
     showItem();
+    // The next key press chooses an option of the new item.
+    ARadioButton->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmTest::runResultStep()
@@ -256,6 +264,11 @@ void TfrmTest::showResultsView()
     btnDiagramma->show();
     SaveButton->show();
     ExitButton->show();
+    // The options lie beneath the grid from now on: no key may reach them and choose again, which
+    // would bring back the Next button beneath the profile button.
+    for (QAbstractButton *optionButton : m_options->buttons())
+        optionButton->setEnabled(false);
+    btnDiagramma->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmTest::showGrid()
@@ -274,6 +287,12 @@ void TfrmTest::showGrid()
             cell->setText(m_grid.cell(row, column));
         }
     }
+    // The header row again as the hidden column headers, so that a screen reader names the column
+    // of every cell it reads.
+    QStringList columnNames;
+    for (int column = 0; column < ResultsGrid::ColumnCount; ++column)
+        columnNames << m_grid.cell(0, column);
+    StringGrid1->setHorizontalHeaderLabels(columnNames);
     StringGrid1->setCurrentCell(-1, -1);
 }
 
@@ -288,6 +307,8 @@ void TfrmTest::btnDiagrammaClick()
 {
     if (m_profile)
         m_profile->exec();
+    // The profile window belongs to no window, so the desktop need not give the keyboard back here.
+    activateWindow();
 }
 
 void TfrmTest::SaveButtonClick()
