@@ -62,6 +62,8 @@ TfrmFIO::TfrmFIO(RespondentInfo &respondent, const QStringList &instruction, QWi
     Memo1->viewport()->setAutoFillBackground(false);
     Memo1->setPlainText(instruction.join(u'\n'));
     Memo1->setGeometry(6, 22, 420, 130);
+    // The text fills its frame and has no label of its own: a screen reader names it by the frame's caption.
+    Memo1->setAccessibleName(GroupBox2->title());
 
     spdbtnAbout = new QToolButton(this);
     spdbtnAbout->setObjectName(QStringLiteral("spdbtnAbout"));

@@ -91,6 +91,10 @@ void TfrmTest::showCurrentItem()
 {
     grboxVopros->setTitle(m_session.progressCaption());
     lblVopros->setText(Memo1->document()->findBlockByNumber(m_session.currentItem() - 1).text());
+    // The focus stays on the answer button used; a screen reader reads the new statement there.
+    const QString statement = grboxVopros->title() + u' ' + lblVopros->text();
+    BitBtn_3->setAccessibleDescription(statement);
+    BitBtn_2->setAccessibleDescription(statement);
 }
 
 void TfrmTest::BitBtn_3Click()

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace questionnaire_b {
@@ -56,8 +57,18 @@ TfrmDiagramma::TfrmDiagramma(NameSource name, StenSource stens, shell::Dialogs &
 
 void TfrmDiagramma::FormShow()
 {
-    drawProfile(m_picture, m_name(), m_stens());
+    const QString name = m_name();
+    const ProfileStens stens = m_stens();
+    drawProfile(m_picture, name, stens);
     Image1->update();
+
+    // What the picture shows, for a screen reader: its title, and the sten of every factor in the
+    // order of the columns.
+    QStringList points;
+    for (int k = 0; k < int(stens.size()); ++k)
+        points << profileFactorName(k) + u' ' + QString::number(stens[std::size_t(k)]);
+    Image1->setAccessibleName(profileTitle(name));
+    Image1->setAccessibleDescription(points.join(QStringLiteral(", ")));
 }
 
 void TfrmDiagramma::mnuSaveClick()
@@ -91,6 +102,8 @@ void TfrmDiagramma::mnuAboutClick()
 {
     if (m_about)
         m_about->exec();
+    // The About window belongs to no window, so the desktop need not give the keyboard back here.
+    activateWindow();
 }
 
 bool TfrmDiagramma::FormCloseQuery()

@@ -63,6 +63,16 @@ QPen linePen(const QColor &colour)
 
 } // namespace
 
+QString profileTitle(const QString &name)
+{
+    return QStringLiteral("ПРОФИЛЬ ЛИЧНОСТИ: ") + name;
+}
+
+QString profileFactorName(int k)
+{
+    return QString::fromLatin1(factorNames[k]);
+}
+
 void drawProfile(QImage &picture, const QString &name, const ProfileStens &stens)
 {
     QPainter painter(&picture);
@@ -72,7 +82,7 @@ void drawProfile(QImage &picture, const QString &name, const ProfileStens &stens
     painter.setFont(profileFont(titleTextHeight));
     painter.setPen(QPen(Qt::black));
     // A point, not a rectangle: the title runs on in one line and the picture's edge cuts it.
-    drawTextAt(painter, 50, 5, QStringLiteral("ПРОФИЛЬ ЛИЧНОСТИ: ") + name);
+    drawTextAt(painter, 50, 5, profileTitle(name));
 
     painter.setPen(linePen(Qt::black));
     painter.drawLine(40, 394, 40, 12);
@@ -89,7 +99,7 @@ void drawProfile(QImage &picture, const QString &name, const ProfileStens &stens
     for (int k = 0; k < 16; ++k)
         painter.drawLine(factorX(k), 207, factorX(k), 197);
     for (int k = 0; k < 16; ++k) {
-        const QString label = QString::fromLatin1(factorNames[k]);
+        const QString label = profileFactorName(k);
         drawTextAt(painter, factorX(k) - (label.size() == 1 ? 4 : 9), factorLabelY, label);
     }
 

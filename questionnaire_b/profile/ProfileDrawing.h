@@ -16,4 +16,9 @@ using ProfileStens = std::array<int, 16>;
 // not clear it), and every element is drawn over the ones before it, so the red line crosses the labels.
 void drawProfile(QImage &picture, const QString &name, const ProfileStens &stens);
 
+// The title drawn at the top of the picture: "ПРОФИЛЬ ЛИЧНОСТИ: " followed by the name.
+QString profileTitle(const QString &name);
+// The name drawn under factor k (0..15): "A" … "Q4".
+QString profileFactorName(int k);
+
 } // namespace questionnaire_b

@@ -75,6 +75,10 @@ TfrmFIO::TfrmFIO(RespondentInfo &respondent, std::function<void()> beep)
     edtFIO = field(this, QStringLiteral("edtFIO"), shell::NameField::warning, QRect(27, 33, 279, 24));
     Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Сколько Вам лет?"), QRect(27, 63, 119, 16));
     edtYear = field(this, QStringLiteral("edtYear"), AgeHint, QRect(185, 63, 121, 24));
+    // The labels name their fields for a screen reader; their texts carry no shortcut letter. The
+    // fields' hints are read as their descriptions.
+    Label1->setBuddy(edtFIO);
+    Label2->setBuddy(edtYear);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Ваш пол?"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

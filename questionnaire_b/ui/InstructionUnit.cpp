@@ -28,6 +28,8 @@ TfrmInstruction::TfrmInstruction(const QStringList &instruction, QWidget *testWi
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setPlainText(instruction.join(u'\n'));
+    // The text fills the window and has no label of its own: a screen reader names it by the caption.
+    Memo1->setAccessibleName(windowTitle());
 
     btnStart->setObjectName(QStringLiteral("btnStart"));
     btnStart->setGeometry(143, 211, 84, 25);

@@ -63,6 +63,8 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The text has no label of its own: a screen reader names it by the window's caption.
+    Memo1->setAccessibleName(windowTitle());
     QPalette memoPalette = Memo1->palette();
     memoPalette.setColor(QPalette::Base, paleGreen);
     memoPalette.setColor(QPalette::Window, paleGreen);
