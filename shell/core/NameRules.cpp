@@ -2,6 +2,8 @@
 
 #include <QStringEncoder>
 
+#include <string_view>
+
 namespace shell {
 
 namespace {
@@ -26,6 +28,20 @@ constexpr char16_t latinKeys[] = u"qwertyuiop[]asdfghjkl;'zxcvbnm,.`QWERTYUIOP{}
 constexpr char16_t russianLetters[] = u"йцукенгшщзхъфывапролджэячсмитьбюёЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮЁ";
 static_assert(std::size(latinKeys) == std::size(russianLetters));
 
+// The letter keys by X keycode: the top row from Q, the middle row from A with ` after it, the
+// bottom row from Z.
+struct KeyRow
+{
+    quint32 firstKeycode;
+    std::u16string_view small;
+    std::u16string_view capital;
+};
+constexpr KeyRow letterRows[] = {
+    {24, u"йцукенгшщзхъ", u"ЙЦУКЕНГШЩЗХЪ"},
+    {38, u"фывапролджэё", u"ФЫВАПРОЛДЖЭЁ"},
+    {52, u"ячсмитьбю", u"ЯЧСМИТЬБЮ"},
+};
+
 } // namespace
 
 bool acceptsNameChar(int code)
@@ -46,6 +62,26 @@ bool acceptsNameText(const QString &text)
             return false;
     }
     return true;
+}
+
+std::optional<QChar> russianLetterOfKey(quint32 keycode, bool capital)
+{
+    for (const KeyRow &row : letterRows) {
+        if (keycode >= row.firstKeycode && keycode < row.firstKeycode + row.small.size()) {
+            const std::size_t i = keycode - row.firstKeycode;
+            return QChar(capital ? row.capital[i] : row.small[i]);
+        }
+    }
+    return std::nullopt;
+}
+
+QChar typedNameChar(QChar delivered, quint32 keycode, bool shift, bool keycodesKnown)
+{
+    if (!keycodesKnown || keycode == 0)
+        return russianLayoutChar(delivered);
+    // Caps Lock shows in the case of a delivered letter; on the punctuation keys only Shift counts.
+    const bool capital = delivered.isLetter() ? delivered.isUpper() : shift;
+    return russianLetterOfKey(keycode, capital).value_or(delivered);
 }
 
 QChar russianLayoutChar(QChar typed)

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 namespace shell {
 
 // The respondent's name takes Cyrillic letters and spaces only. The rules are stated on
@@ -25,5 +27,16 @@ bool acceptsNameText(const QString &text);
 // and their shifted forms), becomes the Cyrillic letter of that key (q→й, Q→Й, [→х, '→э, `→ё).
 // Every other character, Cyrillic included, comes back unchanged.
 QChar russianLayoutChar(QChar typed);
+
+// The same request by the physical key, where the platform names it: X keyboard keycodes (the
+// evdev scan code + 8, as X11 and Wayland deliver them). The Cyrillic letter that ЙЦУКЕН puts on
+// that key, capital or small, or nothing for a key without one (digits, the slash key, space …).
+std::optional<QChar> russianLetterOfKey(quint32 keycode, bool capital);
+
+// The character the name field judges for one typed character. When the platform names the key,
+// the key decides: a letter key gives its Cyrillic letter whatever the desktop's layout, any other
+// key its character unchanged, so that the Russian layout's own punctuation ("." on the slash key)
+// is refused as punctuation. Otherwise the character decides (russianLayoutChar).
+QChar typedNameChar(QChar delivered, quint32 keycode, bool shift, bool keycodesKnown);
 
 } // namespace shell

@@ -3,6 +3,7 @@
 #include "NameRules.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -63,9 +64,15 @@ bool NameField::judgeKey(QKeyEvent *event)
     if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
         return false;
 
+    // Keycodes name the physical key on X11 and Wayland; elsewhere (and in synthetic events)
+    // the delivered character is all there is.
+    static const bool keycodesKnown = QGuiApplication::platformName() == QLatin1String("xcb")
+                                      || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool oneKey = text.size() == 1;
     QString taken;
     for (const QChar typed : text) {
-        const QChar ch = russianLayoutChar(typed);
+        const QChar ch = typedNameChar(typed, oneKey ? event->nativeScanCode() : 0,
+                                       event->modifiers() & Qt::ShiftModifier, keycodesKnown);
         if (!acceptsNameChar(ch)) {
             refuse();
             emit characterJudged(ch, false);

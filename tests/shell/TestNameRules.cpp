@@ -19,6 +19,8 @@ private slots:
     void russianLayout_data();
     void russianLayout();
     void russianLayoutCoversEveryLetterKey();
+    void typedByPhysicalKey_data();
+    void typedByPhysicalKey();
 };
 
 void TestNameRules::filterOnEveryWindows1251Code()
@@ -145,6 +147,40 @@ void TestNameRules::russianLayoutCoversEveryLetterKey()
     for (const QChar key : QStringLiteral("[];',."))
         produced.insert(russianLayoutChar(key));
     QCOMPARE(produced.size(), 32); // а..я: every letter the filter takes
+}
+
+// X keycodes of a standard keyboard: q 24, [ 34, a 38, ' 48, ` 49, z 52, . 60, / 61, 2 11, space 65.
+void TestNameRules::typedByPhysicalKey_data()
+{
+    QTest::addColumn<QChar>("delivered");
+    QTest::addColumn<uint>("keycode");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<bool>("keycodesKnown");
+    QTest::addColumn<QChar>("expected");
+    QTest::newRow("US layout, q key") << QChar(u'q') << 24u << false << true << QChar(u'й');
+    QTest::newRow("US layout, Shift+q") << QChar(u'Q') << 24u << true << true << QChar(u'Й');
+    QTest::newRow("Caps Lock, q key") << QChar(u'Q') << 24u << false << true << QChar(u'Й');
+    QTest::newRow("US layout, [ key") << QChar(u'[') << 34u << false << true << QChar(u'х');
+    QTest::newRow("US layout, Shift+' key") << QChar(u'"') << 48u << true << true << QChar(u'Э');
+    QTest::newRow("German layout, z on the y key") << QChar(u'z') << 29u << false << true << QChar(u'н');
+    QTest::newRow("Russian layout, й") << QChar(u'й') << 24u << false << true << QChar(u'й');
+    QTest::newRow("Russian layout, ю on the . key") << QChar(u'ю') << 60u << false << true << QChar(u'ю');
+    QTest::newRow("Russian layout, . on the slash key") << QChar(u'.') << 61u << false << true << QChar(u'.');
+    QTest::newRow("Russian layout, \" on the 2 key") << QChar(u'"') << 11u << true << true << QChar(u'"');
+    QTest::newRow("space") << QChar(u' ') << 65u << false << true << QChar(u' ');
+    QTest::newRow("Backspace") << QChar(u'\b') << 22u << false << true << QChar(u'\b');
+    QTest::newRow("unknown keycodes: by character") << QChar(u'.') << 61u << false << false << QChar(u'ю');
+    QTest::newRow("no keycode: by character") << QChar(u'q') << 0u << false << true << QChar(u'й');
+}
+
+void TestNameRules::typedByPhysicalKey()
+{
+    QFETCH(QChar, delivered);
+    QFETCH(uint, keycode);
+    QFETCH(bool, shift);
+    QFETCH(bool, keycodesKnown);
+    QFETCH(QChar, expected);
+    QCOMPARE(shell::typedNameChar(delivered, keycode, shift, keycodesKnown), expected);
 }
 
 QTEST_GUILESS_MAIN(TestNameRules)
