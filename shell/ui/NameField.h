@@ -13,8 +13,9 @@ namespace shell {
 
 // The rules of the respondent's name field (edtFIO), shared by both programs' respondent windows:
 //
-//  - Russian layout: a typed Latin letter or ЙЦУКЕН punctuation key becomes the Cyrillic letter
-//    of its key (NameRules.h); the desktop's own layout is not touched.
+//  - Russian layout: a typed letter key becomes the Cyrillic letter ЙЦУКЕН puts on it, by the
+//    physical key on X11 and Wayland and by the delivered character elsewhere (NameRules.h); the
+//    desktop's own layout is not touched.
 //  - Filter (the edtFIOKeyPress rule): every typed character is judged by acceptsNameChar. An
 //    accepted one goes into the field as usual (Backspace deletes, Enter leaves the text) and the
 //    status line is emptied; a refused one is thrown away with a beep and "Только русские буквы".
