@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace inventory_a_testing;
 using testing::accessibleText;
@@ -116,6 +117,20 @@ void TestDarmikAccess::everyControlIsNamed()
     QCOMPARE(accessibleText(DarmikRun::control<QWidget>(run.frmFIO(), "Memo1")), QStringLiteral("Инструкция"));
     QCOMPARE(accessibleText(DarmikRun::control<QWidget>(run.frmFIO(), "spdbtnAbout")), QStringLiteral("О проекте"));
     QCOMPARE(accessibleText(run.frmFIO()), QStringLiteral("методика Дармика-EPI"));
+
+    // The About button never takes the focus; a screen reader presses it through its action.
+    QAccessibleActionInterface *actions =
+        QAccessible::queryAccessibleInterface(DarmikRun::control<QWidget>(run.frmFIO(), "spdbtnAbout"))->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    bool aboutShown = false;
+    // The press comes a moment later, as an animated click; the About window then runs modally.
+    QTimer::singleShot(500, run.frmAbout(), [&] {
+        aboutShown = run.frmAbout()->isVisible();
+        run.frmAbout()->close();
+    });
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(aboutShown);
 
     // The status line is read by its message, which follows every change.
     auto *status = DarmikRun::control<QStatusBar>(run.frmFIO(), "StatusBar1");
