@@ -30,8 +30,12 @@ QString buildDarmikWindows(shell::ProgramWindows &windows, shell::Dialogs &dialo
         return frmAbout->contentError();
 
     QObject::connect(frmFIO, &TfrmFIO::testStarted, frmTest, &QWidget::show);
-    // The opener ignores how the About window was closed.
-    QObject::connect(frmFIO, &TfrmFIO::aboutRequested, frmAbout, [frmAbout] { frmAbout->exec(); });
+    // The opener ignores how the About window was closed. The About window belongs to no window, so
+    // the desktop need not give the keyboard back to the respondent window: it is asked for.
+    QObject::connect(frmFIO, &TfrmFIO::aboutRequested, frmAbout, [frmAbout, frmFIO] {
+        frmAbout->exec();
+        frmFIO->activateWindow();
+    });
     QObject::connect(frmTest, &TfrmTest::runFinished, frmDiagramma, &QWidget::show);
 
     const std::function<void()> endProgram =

@@ -131,6 +131,9 @@ void TestDarmikAccess::everyControlIsNamed()
     });
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(aboutShown);
+    // Closed, it gives the keyboard back to the name field.
+    QTRY_VERIFY(run.frmFIO()->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), field);
 
     // The status line is read by its message, which follows every change.
     auto *status = DarmikRun::control<QStatusBar>(run.frmFIO(), "StatusBar1");
