@@ -2,32 +2,19 @@
 
 #include "CaptionFrame.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 namespace inventory_a {
 
-QFont arialPx(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 void paintFlowBackground(QWidget *window)
 {
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, FlowBackground);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
+    shell::paintBackground(window, shell::FlowBackground);
 }
 
 QGroupBox *captionFrame(const QString &caption, int pixelSize, bool bold, QWidget *parent)
 {
     auto *frame = new CaptionFrame(caption, FrameCaptionColour, parent);
-    frame->setFont(arialPx(pixelSize, bold));
+    frame->setFont(shell::arialFont(pixelSize, bold));
     return frame;
 }
 
@@ -37,11 +24,7 @@ void placeCentred(QWidget *window, int clientWidth, int clientHeight, bool fixed
         window->setFixedSize(clientWidth, clientHeight);
     else
         window->resize(clientWidth, clientHeight);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect area(QPoint(), QSize(clientWidth, clientHeight));
-        area.moveCenter(screen->availableGeometry().center());
-        window->move(area.topLeft());
-    }
+    shell::centreOnScreen(window);
 }
 
 } // namespace inventory_a

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "CommonLook.h"
+
 #include <QColor>
-#include <QFont>
 
 class QGroupBox;
+class QString;
 class QWidget;
 
 namespace inventory_a {
 
-// The look the DarmikEPI windows share: Arial at pixel sizes, the pale green background of the
-// test flow and dark red frame captions.
-inline const QColor FlowBackground{192, 220, 192};
+// The look the DarmikEPI windows share on top of the shell's (Arial at pixel sizes, the pale
+// green background of the test flow): dark red frame captions.
 inline const QColor FrameCaptionColour{128, 0, 0};
 
-QFont arialPx(int pixelSize, bool bold = false);
 // The pale green background on the window; children that draw no background of their own show it.
 void paintFlowBackground(QWidget *window);
 // A frame with its caption in dark red and the given font; the controls inside keep their own.

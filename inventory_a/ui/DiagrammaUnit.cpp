@@ -46,7 +46,7 @@ TfrmDiagramma::TfrmDiagramma(const RespondentInfo &respondent, const EpiSession 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
-    Memo1->setFont(arialPx(13));
+    Memo1->setFont(shell::arialFont(13));
     // The text fills the window and has no label of its own: a screen reader names it by the caption.
     Memo1->setAccessibleName(windowTitle());
 

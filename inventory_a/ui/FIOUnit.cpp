@@ -22,7 +22,7 @@ TfrmFIO::TfrmFIO(RespondentInfo &respondent, const QStringList &instruction, QWi
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("методика Дармика-EPI"));
-    setFont(arialPx(11));
+    setFont(shell::arialFont(11));
     paintFlowBackground(this);
 
     GroupBox1 = captionFrame(QStringLiteral("Информация"), 12, true, this);
@@ -36,17 +36,17 @@ TfrmFIO::TfrmFIO(RespondentInfo &respondent, const QStringList &instruction, QWi
 
     Label2 = new QLabel(QStringLiteral("Введите информацию о тестируемом"), GroupBox1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(arialPx(12));
+    Label2->setFont(shell::arialFont(12));
     Label2->setGeometry(56, 32, 364, 16);
 
     lblFIO = new QLabel(QStringLiteral("Фамилия Имя Отчество"), GroupBox1);
     lblFIO->setObjectName(QStringLiteral("lblFIO"));
-    lblFIO->setFont(arialPx(12, true));
+    lblFIO->setFont(shell::arialFont(12, true));
     lblFIO->setGeometry(12, 64, 408, 16);
 
     edtFIO = new QLineEdit(GroupBox1);
     edtFIO->setObjectName(QStringLiteral("edtFIO"));
-    edtFIO->setFont(arialPx(13));
+    edtFIO->setFont(shell::arialFont(13));
     edtFIO->setGeometry(12, 82, 408, 24);
     lblFIO->setBuddy(edtFIO);
 
@@ -56,7 +56,7 @@ TfrmFIO::TfrmFIO(RespondentInfo &respondent, const QStringList &instruction, QWi
 
     Memo1 = new QPlainTextEdit(GroupBox2);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setFont(arialPx(13));
+    Memo1->setFont(shell::arialFont(13));
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->viewport()->setAutoFillBackground(false);
@@ -68,7 +68,7 @@ TfrmFIO::TfrmFIO(RespondentInfo &respondent, const QStringList &instruction, QWi
     spdbtnAbout = new QToolButton(this);
     spdbtnAbout->setObjectName(QStringLiteral("spdbtnAbout"));
     spdbtnAbout->setText(QStringLiteral("О проекте"));
-    spdbtnAbout->setFont(arialPx(12));
+    spdbtnAbout->setFont(shell::arialFont(12));
     spdbtnAbout->setFocusPolicy(Qt::NoFocus);
     spdbtnAbout->setGeometry(8, 294, 96, 28);
 

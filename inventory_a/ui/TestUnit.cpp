@@ -21,7 +21,7 @@ QPushButton *answerButton(const QString &caption, const QString &name, QWidget *
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setFont(arialPx(21, true));
+    button->setFont(shell::arialFont(21, true));
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, QColor(128, 0, 128));
     button->setPalette(palette);
@@ -39,7 +39,7 @@ TfrmTest::TfrmTest(EpiSession &session, const EpiItemBank &bank, shell::Dialogs 
 {
     setObjectName(QStringLiteral("frmTest"));
     setWindowTitle(QStringLiteral("методика Дармика-EPI"));
-    setFont(arialPx(11));
+    setFont(shell::arialFont(11));
     paintFlowBackground(this);
 
     Bevel1 = new QFrame(this);
@@ -53,7 +53,7 @@ TfrmTest::TfrmTest(EpiSession &session, const EpiItemBank &bank, shell::Dialogs 
 
     lblVopros = new QLabel(grboxVopros);
     lblVopros->setObjectName(QStringLiteral("lblVopros"));
-    lblVopros->setFont(arialPx(13, true));
+    lblVopros->setFont(shell::arialFont(13, true));
     lblVopros->setWordWrap(true);
     lblVopros->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblVopros->setFixedSize(361, 73);

@@ -1,5 +1,6 @@
 #include "DiagrammaUnit.h"
 
+#include "CommonLook.h"
 #include "Dialogs.h"
 #include "PictureView.h"
 #include "ProfileJpeg.h"
@@ -8,7 +9,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QMenuBar>
-#include <QScreen>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -124,7 +125,7 @@ void TfrmDiagramma::showEvent(QShowEvent *event)
 {
     // A spontaneous show is the window system restoring the window, not the program showing it.
     if (!event->spontaneous()) {
-        centreOnScreen();
+        shell::centreOnScreen(this);
         FormShow();
     }
     QDialog::showEvent(event);
@@ -137,14 +138,13 @@ void TfrmDiagramma::closeEvent(QCloseEvent *event)
     event->setAccepted(FormCloseQuery());
 }
 
-void TfrmDiagramma::centreOnScreen()
+void TfrmDiagramma::keyPressEvent(QKeyEvent *event)
 {
-    QScreen *target = screen();
-    if (!target)
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
         return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(target->availableGeometry().center());
-    move(frame.topLeft());
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace questionnaire_b

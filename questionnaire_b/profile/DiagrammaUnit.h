@@ -48,15 +48,17 @@ public:
     // True when the window may close: the picture was saved, or the user agrees to lose it.
     bool FormCloseQuery();
 
-    // Escape, like the title-bar button, goes through the close check instead of just hiding the dialog.
+    // A dialog's reject() (Escape, or a window system's request) would hide it past the close
+    // check; here it asks as the title-bar button does.
     void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Escape is no command of this window: only "Закрыть" and the title-bar button close it.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void centreOnScreen();
 
     NameSource m_name;
     StenSource m_stens;

@@ -26,7 +26,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
     auto *result = new QLabel(text, parent);
     result->setObjectName(name);
     result->setGeometry(place);
-    result->setFont(arialPixels(13, true));
+    result->setFont(shell::arialFont(13, true));
     return result;
 }
 
@@ -35,7 +35,7 @@ QLineEdit *field(QWidget *parent, const QString &name, const QString &hint, cons
     auto *result = new QLineEdit(parent);
     result->setObjectName(name);
     result->setGeometry(place);
-    result->setFont(arialPixels(13));
+    result->setFont(shell::arialFont(13));
     result->setToolTip(hint);
     return result;
 }
@@ -61,7 +61,7 @@ TfrmFIO::TfrmFIO(RespondentInfo &respondent, std::function<void()> beep)
       m_beep(beep ? std::move(beep) : std::function<void()>(&QApplication::beep))
 {
     makeFlowWindow(this, ProgramTitle, QSize(333, 218));
-    setFont(arialPixels(11));
+    setFont(shell::arialFont(11));
 
     // First, so that it lies beneath every other control.
     Bevel2 = new QFrame(this);
@@ -83,18 +83,18 @@ TfrmFIO::TfrmFIO(RespondentInfo &respondent, std::function<void()> beep)
     GroupBox1 = new QGroupBox(QStringLiteral("Ваш пол?"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(27, 88, 279, 49);
-    GroupBox1->setFont(arialPixels(13, true));
+    GroupBox1->setFont(shell::arialFont(13, true));
     GroupBox1->setFocusPolicy(Qt::NoFocus);
     // The buttons lie on the frame; their places are given in the window's coordinates.
     const QPoint frameOrigin = GroupBox1->pos();
     rbtnMan = new QRadioButton(QStringLiteral("Мужчина"), GroupBox1);
     rbtnMan->setObjectName(QStringLiteral("rbtnMan"));
     rbtnMan->setGeometry(QRect(QPoint(56, 112) - frameOrigin, QSize(81, 17)));
-    rbtnMan->setFont(arialPixels(13));
+    rbtnMan->setFont(shell::arialFont(13));
     rbtnWoman = new QRadioButton(QStringLiteral("Женщина"), GroupBox1);
     rbtnWoman->setObjectName(QStringLiteral("rbtnWoman"));
     rbtnWoman->setGeometry(QRect(QPoint(198, 112) - frameOrigin, QSize(91, 17)));
-    rbtnWoman->setFont(arialPixels(13));
+    rbtnWoman->setFont(shell::arialFont(13));
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -260,7 +260,7 @@ void TfrmFIO::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous() && !m_centred) {
         m_centred = true;
-        centreOnScreen(this);
+        shell::centreOnScreen(this);
     }
     RespondentWindow::showEvent(event);
 }

@@ -16,11 +16,11 @@ TfrmInstruction::TfrmInstruction(const QStringList &instruction, QWidget *testWi
 {
     setObjectName(QStringLiteral("frmInstruction"));
     makeFlowWindow(this, QStringLiteral("Инструкция"), QSize(369, 244));
-    setFont(arialPixels(11));
+    setFont(shell::arialFont(11));
 
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(3, 3, 363, 202);
-    Memo1->setFont(arialPixels(13));
+    Memo1->setFont(shell::arialFont(13));
     Memo1->setReadOnly(true);
     // Read-only, yet the keyboard still moves through the text, since the text holds the focus.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -53,7 +53,7 @@ void TfrmInstruction::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous() && !m_centred) {
         m_centred = true;
-        centreOnScreen(this);
+        shell::centreOnScreen(this);
     }
     QWidget::showEvent(event);
 }

@@ -53,7 +53,7 @@ OptionButton *option(QWidget *parent, const QString &name, int y)
     auto *result = new OptionButton(parent);
     result->setObjectName(name);
     result->setGeometry(8, y, 473, 33);
-    result->setFont(arialPixels(13));
+    result->setFont(shell::arialFont(13));
     return result;
 }
 
@@ -72,18 +72,18 @@ TfrmTest::TfrmTest(FactorSession &session, FactorTable &table, const RespondentI
 {
     setObjectName(QStringLiteral("frmTest"));
     makeFlowWindow(this, QStringLiteral("Тест Сорвел 187"), ClientSize);
-    setFont(arialPixels(11));
+    setFont(shell::arialFont(11));
 
     lblNumber = new QLabel(this);
     lblNumber->setObjectName(QStringLiteral("lblNumber"));
-    lblNumber->setFont(arialPixels(13, true));
+    lblNumber->setFont(shell::arialFont(13, true));
     lblNumber->setTextFormat(Qt::PlainText);
     lblNumber->move(8, 8);
 
     lblQuestion = new QLabel(this);
     lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     lblQuestion->setGeometry(39, 8, 442, 65);
-    lblQuestion->setFont(arialPixels(13, true));
+    lblQuestion->setFont(shell::arialFont(13, true));
     lblQuestion->setTextFormat(Qt::PlainText);
     lblQuestion->setWordWrap(true);
     lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -142,7 +142,7 @@ void TfrmTest::FormCreate()
     // The session, created by the program before this window, has zeroed the scores already; what
     // is left is the grid's look. It is only ever read: disabled, no scroll bars, no selection, so
     // no cell is ever highlighted.
-    StringGrid1->setFont(arialPixels(11));
+    StringGrid1->setFont(shell::arialFont(11));
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     for (QHeaderView *header : {StringGrid1->horizontalHeader(), StringGrid1->verticalHeader()}) {
@@ -176,7 +176,7 @@ void TfrmTest::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         if (!m_centred) {
             m_centred = true;
-            centreOnScreen(this);
+            shell::centreOnScreen(this);
         }
         FormShow();
     }
@@ -257,9 +257,9 @@ void TfrmTest::showResultsView()
     StringGrid1->move(8, 8);
     StringGrid1->show();
     // The desktop's frame is part of the 400 pixels; where there is none, the client is 400 high.
-    const QMargins frame = frameMarginsOf(this);
+    const QMargins frame = shell::frameMarginsOf(this);
     setFixedSize(width(), ResultsOuterHeight - frame.top() - frame.bottom());
-    centreOnScreen(this);
+    shell::centreOnScreen(this);
     NextButton->setEnabled(false);
     btnDiagramma->show();
     SaveButton->show();

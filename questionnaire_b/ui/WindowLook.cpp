@@ -1,20 +1,8 @@
 #include "WindowLook.h"
 
-#include <QGuiApplication>
-#include <QPalette>
-#include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 namespace questionnaire_b {
-
-QFont arialPixels(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 void makeFlowWindow(QWidget *window, const QString &caption, QSize clientSize)
 {
@@ -25,32 +13,7 @@ void makeFlowWindow(QWidget *window, const QString &caption, QSize clientSize)
                            | Qt::MSWindowsFixedSizeDialogHint);
     window->setWindowTitle(caption);
     window->setFixedSize(clientSize);
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, PaleGreen);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
-}
-
-QMargins frameMarginsOf(const QWidget *window)
-{
-    // Asked of the window system each time: the widget's own copy of the frame can lag behind
-    // what the window manager has reported.
-    const QWindow *handle = window->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
-}
-
-void centreOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QMargins frame = frameMarginsOf(window);
-    const QSize outer = window->size().grownBy(frame);
-    // Placed by its client area, which Qt positions exactly; the frame goes around it.
-    window->setGeometry(QRect(QPoint(area.x() + area.width() / 2 - outer.width() / 2 + frame.left(),
-                                     area.y() + area.height() / 2 - outer.height() / 2 + frame.top()),
-                              window->size()));
+    shell::paintBackground(window, shell::FlowBackground);
 }
 
 } // namespace questionnaire_b

@@ -1,5 +1,7 @@
 #include "AboutUnit.h"
 
+#include "CommonLook.h"
+
 #include "ContentResource.h"
 #include "JpegDecoder.h"
 
@@ -9,15 +11,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 
 namespace shell {
 
 namespace {
 
-const QColor paleGreen(192, 220, 192);
 const QString textResource = QStringLiteral(":/shell/about.txt");
 const QString pictureResource = QStringLiteral(":/shell/about.jpg");
 
@@ -43,13 +42,8 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     setFixedSize(552, 385);
     setModal(true);
 
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, paleGreen);
-    setPalette(windowPalette);
-    setAutoFillBackground(true);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(14);
-    setFont(arial);
+    paintBackground(this, FlowBackground);
+    setFont(arialFont(14));
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(9, 9, 148, 330);
@@ -66,8 +60,8 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     // The text has no label of its own: a screen reader names it by the window's caption.
     Memo1->setAccessibleName(windowTitle());
     QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, paleGreen);
-    memoPalette.setColor(QPalette::Window, paleGreen);
+    memoPalette.setColor(QPalette::Base, FlowBackground);
+    memoPalette.setColor(QPalette::Window, FlowBackground);
     // The selection keeps its colours when the text loses the focus.
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         memoPalette.setColor(QPalette::Inactive, role, memoPalette.color(QPalette::Active, role));
@@ -149,10 +143,7 @@ void TfrmAbout::showEvent(QShowEvent *event)
     Memo1->verticalScrollBar()->setValue(0);
     Memo1->horizontalScrollBar()->setValue(0);
 
-    // The frame's size is not known before the window manager has framed the window, so the
-    // client area is what is centred.
-    if (const QScreen *shownOn = screen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), shownOn->availableGeometry()));
+    centreOnScreen(this);
     QDialog::showEvent(event);
     btnOK->setFocus(Qt::OtherFocusReason);
 }

@@ -238,7 +238,7 @@ private slots:
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<bool>("yes");
-        for (const char *route : {"close button", "Закрыть", "Escape"}) {
+        for (const char *route : {"close button", "Закрыть"}) {
             QTest::addRow("%s, No", route) << QString::fromUtf8(route) << false;
             QTest::addRow("%s, Yes", route) << QString::fromUtf8(route) << true;
         }
@@ -252,8 +252,6 @@ private slots:
         dialogs->answerNext(yes);
         if (route == u"close button")
             window->close();
-        else if (route == u"Escape")
-            QTest::keyClick(window, Qt::Key_Escape);
         else
             click("mnuExit");
 
@@ -264,6 +262,15 @@ private slots:
         QCOMPARE(window->isVisible(), !yes);
         QCOMPARE(window->picture(), before);
         QVERIFY(!window->pictureSaved());
+    }
+
+    // Only "Закрыть" and the title-bar button close the window; Escape is no command of it.
+    void escapeDoesNothing()
+    {
+        showWindow();
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QVERIFY(dialogs->questions.isEmpty());
     }
 
     void noQuestionOnceSaved()
