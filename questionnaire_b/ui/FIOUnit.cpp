@@ -111,6 +111,8 @@ TfrmFIO::TfrmFIO(RespondentInfo &respondent, std::function<void()> beep)
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(0, 199, 333, 19);
     StatusBar1->setSizeGripEnabled(false);
+    // The system's status-line font, not the window's Arial.
+    StatusBar1->setFont(QApplication::font(StatusBar1));
 
     setTabOrder(edtFIO, edtYear);
     setTabOrder(edtYear, rbtnMan);

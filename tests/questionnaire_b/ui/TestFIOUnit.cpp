@@ -136,6 +136,7 @@ void TestFIOUnit::layout()
     QVERIFY(!w.btnNext->isEnabled());
     QCOMPARE(w.StatusBar1->geometry(), QRect(0, 199, 333, 19));
     QCOMPARE(w.StatusBar1->currentMessage(), QString());
+    QCOMPARE(w.StatusBar1->font(), QApplication::font("QStatusBar")); // not the window's Arial
     QCOMPARE(w.edtFIO->font().family(), QStringLiteral("Arial"));
     QCOMPARE(w.edtFIO->font().pixelSize(), 13);
     QVERIFY(w.Label1->font().bold());
