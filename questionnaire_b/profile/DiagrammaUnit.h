@@ -31,9 +31,11 @@ public:
     using NameSource = std::function<QString()>;
     using StenSource = std::function<ProfileStens()>;
 
-    // about: the About window, shown modally from the menu; may be null.
+    // about: the About window, shown modally from the menu; may be null, and set later where the
+    // About window is created after this one (the programs' creation order).
     TfrmDiagramma(NameSource name, StenSource stens, shell::Dialogs &dialogs, QDialog *about,
                   QWidget *parent = nullptr);
+    void setAboutWindow(QDialog *about) { m_about = about; }
 
     bool pictureSaved() const { return m_pictureSaved; }
     const QImage &picture() const { return m_picture; }

@@ -5,7 +5,6 @@
 #include "FIOUnit.h"
 #include "InstructionUnit.h"
 #include "Instruction.h"
-#include "LateDialog.h"
 #include "Startup.h"
 #include "TestUnit.h"
 
@@ -22,7 +21,6 @@ QString buildSorvelWindows(shell::ProgramWindows &windows, shell::Dialogs &dialo
     state.session.emplace(state.bank, state.table);
 
     auto *frmFIO = windows.create<TfrmFIO>(state.respondent);
-    auto *aboutLater = new LateDialog(frmFIO);
     auto *frmDiagramma = windows.create<TfrmDiagramma>(
         [&state] { return state.respondent.name; },
         [&state] {
@@ -31,14 +29,14 @@ QString buildSorvelWindows(shell::ProgramWindows &windows, shell::Dialogs &dialo
                 stens[factorIndex(factor)] = state.table[factor].sten;
             return stens;
         },
-        dialogs, aboutLater);
+        dialogs, nullptr);
     auto *frmTest = windows.create<TfrmTest>(*state.session, state.table, state.respondent, frmDiagramma, dialogs);
     auto *frmInstruction = windows.create<TfrmInstruction>(instruction.lines, frmTest, dialogs);
     auto *frmAbout = windows.create<shell::TfrmAbout>();
     if (!frmAbout->contentError().isEmpty())
         return frmAbout->contentError();
 
-    aboutLater->setTarget(frmAbout);
+    frmDiagramma->setAboutWindow(frmAbout);
     frmFIO->setInstructionWindow(frmInstruction);
     QObject::connect(frmFIO, &TfrmFIO::programEndRequested, frmFIO, endProgram);
     QObject::connect(frmInstruction, &TfrmInstruction::programEndRequested, frmInstruction, endProgram);
