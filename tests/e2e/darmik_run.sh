@@ -5,39 +5,11 @@
 source "$(dirname "$0")/lib.sh"
 : "${DARMIK:?}"
 
-# The key, written out from the inventory's table: for item k, character k of SCALES names its
-# scale (Extraversion, Neuroticism, Sincerity) and character k of KEYED the answer that earns its
-# point (Y = "Да", N = "Нет").
-SCALES=ENENESNENENSENENESNENENSENENESNENENSENENESNENENSENENESNEN
-KEYED=YYYYNYYYYYYNYYNYYNYNYYYYYYYYNNYNYNYYNYYYNNYYYYYNYYNYYNYYY
-
 # The answers clicked: "Да" except on every third statement.
 ANSWERS=""
 for k in $(seq 1 57); do
     if ((k % 3)); then ANSWERS+=Y; else ANSWERS+=N; fi
 done
-
-e=0 n=0 s=0
-for ((i = 0; i < 57; i++)); do
-    [ "${ANSWERS:i:1}" = "${KEYED:i:1}" ] || continue
-    case "${SCALES:i:1}" in E) e=$((e + 1)) ;; N) n=$((n + 1)) ;; S) s=$((s + 1)) ;; esac
-done
-
-# The bands of the two 0..24 scales share their bounds; sincerity has three.
-band24() {
-    local v="$1"
-    shift
-    local labels=("$@")
-    if ((v <= 2)); then echo "${labels[0]}"; elif ((v <= 6)); then echo "${labels[1]}"
-    elif ((v <= 10)); then echo "${labels[2]}"; elif ((v <= 14)); then echo "${labels[3]}"
-    elif ((v <= 18)); then echo "${labels[4]}"; elif ((v <= 22)); then echo "${labels[5]}"
-    else echo "${labels[6]}"; fi
-}
-extraversion="$(band24 "$e" "Сверх интроверт" "Интроверт" "Потенциальный интроверт" "Амбиверт" \
-    "Потенциальный экстраверт" "Экстраверт" "Сверх экстраверт")"
-neuroticism="$(band24 "$n" "Сверх конкордант" "Конкордант" "Потенциальный конкордант" "Нормостеник" \
-    "Потенциальный дискордант" "Дискордант" "Сверх дискордант")"
-if ((s <= 3)); then sincerity="Откровенный"; elif ((s <= 6)); then sincerity="Ситуативный"; else sincerity="Лживый"; fi
 
 # Window layout, in client-area pixels, from the windows' code.
 NAME_FIELD=(220 100)
@@ -107,15 +79,5 @@ wait_exit "$darmik_PID"
 day_after="$(today)"
 
 step "checking the saved result"
-expected_lines() {
-    printf '%s\n' "Сидоров Иван" "$1" "Экстраверсия: $e ($extraversion)" "Нейротизм: $n ($neuroticism)" \
-        "Искренность: $s ($sincerity)"
-}
-expected_lines "$day_before" >"$E2E_OUTPUT/expected.utf8"
-windows1251 "$E2E_OUTPUT/expected.utf8" "$E2E_OUTPUT/expected.txt"
-if [ "$day_after" != "$day_before" ] && ! cmp -s "$report" "$E2E_OUTPUT/expected.txt"; then
-    expected_lines "$day_after" >"$E2E_OUTPUT/expected.utf8" # the run crossed midnight
-    windows1251 "$E2E_OUTPUT/expected.utf8" "$E2E_OUTPUT/expected.txt"
-fi
-same_bytes "$report" "$E2E_OUTPUT/expected.txt"
-log "PASS: E=$e N=$n S=$s, report and windows in $E2E_OUTPUT"
+darmik_check_report "$report" "$ANSWERS" "Сидоров Иван" "$day_before" "$day_after"
+log "PASS: E=$E N=$N S=$S, report and windows in $E2E_OUTPUT"

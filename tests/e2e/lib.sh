@@ -1,6 +1,6 @@
 # Sourced by every end-to-end test: a private world for the programs (X server, window manager,
-# home and runtime folders of its own), helpers to drive them as a person would, and the clean-up
-# that ends every process the test started, by its id.
+# home and runtime folders of its own), helpers to drive them as a person would, the checks of
+# what they save, and the clean-up that ends every process the test started, by its id.
 #
 # The test's environment names the programs and helpers (DARMIK, SORVEL, SCREENSHOT, JPEG_INFO,
 # SORVEL_EXPECTED) and its output folder (E2E_OUTPUT), where screenshots, saved files and the
@@ -319,4 +319,86 @@ same_bytes() {
 # windows1251 TEXT_FILE OUT: the UTF-8 lines in Windows-1251, CR LF after every line.
 windows1251() {
     sed 's/$/\r/' "$1" | iconv -f UTF-8 -t CP1251 >"$2"
+}
+
+# --- what the programs must save ---------------------------------------------------------------
+
+# DarmikEPI's key, written out from the inventory's table: for item k, character k of
+# DARMIK_SCALES names its scale (Extraversion, Neuroticism, Sincerity) and character k of
+# DARMIK_KEYED the answer that earns its point (Y = "Да", N = "Нет").
+DARMIK_SCALES=ENENESNENENSENENESNENENSENENESNENENSENENESNENENSENENESNEN
+DARMIK_KEYED=YYYYNYYYYYYNYYNYYNYNYYYYYYYYNNYNYNYYNYYYNNYYYYYNYYNYYNYYY
+
+# The bands of DarmikEPI's two 0..24 scales share their bounds; sincerity has three.
+darmik_band24() {
+    local v="$1"
+    shift
+    local labels=("$@")
+    if ((v <= 2)); then echo "${labels[0]}"; elif ((v <= 6)); then echo "${labels[1]}"
+    elif ((v <= 10)); then echo "${labels[2]}"; elif ((v <= 14)); then echo "${labels[3]}"
+    elif ((v <= 18)); then echo "${labels[4]}"; elif ((v <= 22)); then echo "${labels[5]}"
+    else echo "${labels[6]}"; fi
+}
+
+# darmik_check_report REPORT ANSWERS NAME DAY_BEFORE DAY_AFTER [EXPECTED]: REPORT must be byte for
+# byte the five lines DarmikEPI saves for the answers (57 letters, Y = "Да", N = "Нет") and the
+# name, dated the day the run started or, when the run crossed midnight, the day it ended. The
+# expected file stays in EXPECTED (by default expected.txt in the output folder); the scores land
+# in E, N and S.
+darmik_check_report() {
+    local report="$1" answers="$2" name="$3" day_before="$4" day_after="$5" i
+    local expected="${6:-$E2E_OUTPUT/expected.txt}" extraversion neuroticism sincerity
+    E=0 N=0 S=0
+    for ((i = 0; i < 57; i++)); do
+        [ "${answers:i:1}" = "${DARMIK_KEYED:i:1}" ] || continue
+        case "${DARMIK_SCALES:i:1}" in E) E=$((E + 1)) ;; N) N=$((N + 1)) ;; S) S=$((S + 1)) ;; esac
+    done
+    extraversion="$(darmik_band24 "$E" "Сверх интроверт" "Интроверт" "Потенциальный интроверт" "Амбиверт" \
+        "Потенциальный экстраверт" "Экстраверт" "Сверх экстраверт")"
+    neuroticism="$(darmik_band24 "$N" "Сверх конкордант" "Конкордант" "Потенциальный конкордант" "Нормостеник" \
+        "Потенциальный дискордант" "Дискордант" "Сверх дискордант")"
+    if ((S <= 3)); then sincerity="Откровенный"; elif ((S <= 6)); then sincerity="Ситуативный"; else sincerity="Лживый"; fi
+    darmik_expected_lines() { # DATE
+        printf '%s\n' "$name" "$1" "Экстраверсия: $E ($extraversion)" "Нейротизм: $N ($neuroticism)" \
+            "Искренность: $S ($sincerity)" >"$expected.utf8"
+        windows1251 "$expected.utf8" "$expected"
+    }
+    darmik_expected_lines "$day_before"
+    if [ "$day_after" != "$day_before" ] && ! cmp -s "$report" "$expected"; then
+        darmik_expected_lines "$day_after" # the run crossed midnight
+    fi
+    same_bytes "$report" "$expected"
+}
+
+# check_profile_picture PICTURE STENS [INFO]: the saved profile must decode as the 514 x 463
+# baseline JFIF colour JPEG on white paper, with the black vertical axis, and its red profile line
+# must pass through the sten of each of the sixteen factors (STENS: sixteen numbers in factor
+# order). What the picture holds at the points looked at stays in INFO (by default
+# profile-info.txt in the output folder).
+check_profile_picture() {
+    local picture="$1" info="${3:-$E2E_OUTPUT/profile-info.txt}" sten points=() k s x y dx dy red header r g b
+    read -r -a sten <<<"$2"
+    [ "${#sten[@]}" = 16 ] || fail "expected 16 stens, got: $2"
+    for k in $(seq 0 15); do
+        s="${sten[k]}"
+        x=$((60 + 28 * k))
+        if ((s <= 5)); then y=$((406 - 34 * s)); else y=$((372 - 34 * s)); fi
+        for dx in -1 0 1; do for dy in -1 0 1; do points+=("$((x + dx)),$((y + dy))"); done; done
+    done
+    points+=(500,450 40,300) # white paper; the black vertical axis
+    "$JPEG_INFO" "$picture" "${points[@]}" >"$info" || fail "cannot read $picture"
+    read -r header <"$info"
+    [ "$header" = "jfif=yes sof=c0 width=514 height=463 components=3" ] ||
+        fail "not a 514 x 463 baseline JFIF colour JPEG: $header"
+    sed -n 2p "$info" | grep -qx 'decoded=514x463' || fail "the picture does not decode"
+    # Around every vertex some pixel is clearly red (JPEG blurs a 2-pixel line's colour).
+    for k in $(seq 0 15); do
+        red="$(tail -n +3 "$info" | sed -n "$((k * 9 + 1)),$((k * 9 + 9))p" |
+            awk '{ if ($2 - ($3 > $4 ? $3 : $4) >= 80) n++ } END { print n + 0 }')"
+        [ "$red" -gt 0 ] || fail "no red line at factor $k, sten ${sten[k]}"
+    done
+    read -r _ r g b < <(tail -n 2 "$info" | head -1)
+    ((r > 240 && g > 240 && b > 240)) || fail "the paper is not white: $r $g $b"
+    read -r _ r g b < <(tail -n 1 "$info")
+    ((r < 80 && g < 80 && b < 80)) || fail "the vertical axis is not black: $r $g $b"
 }

@@ -146,29 +146,5 @@ fi
 same_bytes "$report" "$expected"
 
 step "checking the saved picture"
-read -r -a sten <<<"$stens"
-[ "${#sten[@]}" = 16 ] || fail "expected 16 stens, got: $stens"
-points=()
-for k in $(seq 0 15); do
-    s="${sten[k]}"
-    x=$((60 + 28 * k))
-    if ((s <= 5)); then y=$((406 - 34 * s)); else y=$((372 - 34 * s)); fi
-    for dx in -1 0 1; do for dy in -1 0 1; do points+=("$((x + dx)),$((y + dy))"); done; done
-done
-points+=(500,450 40,300) # white paper; the black vertical axis
-"$JPEG_INFO" "$picture" "${points[@]}" >"$E2E_OUTPUT/profile-info.txt" || fail "cannot read $picture"
-read -r header <"$E2E_OUTPUT/profile-info.txt"
-[ "$header" = "jfif=yes sof=c0 width=514 height=463 components=3" ] ||
-    fail "not a 514 x 463 baseline JFIF colour JPEG: $header"
-sed -n 2p "$E2E_OUTPUT/profile-info.txt" | grep -qx 'decoded=514x463' || fail "the picture does not decode"
-# Around every vertex some pixel is clearly red (JPEG blurs a 2-pixel line's colour).
-for k in $(seq 0 15); do
-    red="$(tail -n +3 "$E2E_OUTPUT/profile-info.txt" | sed -n "$((k * 9 + 1)),$((k * 9 + 9))p" |
-        awk '{ if ($2 - ($3 > $4 ? $3 : $4) >= 80) n++ } END { print n + 0 }')"
-    [ "$red" -gt 0 ] || fail "no red line at factor $k, sten ${sten[k]}"
-done
-read -r _ r g b < <(tail -n 2 "$E2E_OUTPUT/profile-info.txt" | head -1)
-((r > 240 && g > 240 && b > 240)) || fail "the paper is not white: $r $g $b"
-read -r _ r g b < <(tail -n 1 "$E2E_OUTPUT/profile-info.txt")
-((r < 80 && g < 80 && b < 80)) || fail "the vertical axis is not black: $r $g $b"
+check_profile_picture "$picture" "$stens"
 log "PASS: stens $stens; report, picture and windows in $E2E_OUTPUT"
