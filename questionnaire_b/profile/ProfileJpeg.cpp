@@ -1,37 +1,16 @@
 #include "ProfileJpeg.h"
 
+#include "JpegErrors.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
 
-#include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
-
-#include <jpeglib.h>
 
 namespace questionnaire_b {
 
 namespace {
-
-// libjpeg reports an error by calling error_exit, which by default ends the process. Ours jumps back
-// to the encoder with the library's message instead.
-struct ErrorManager
-{
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void leaveOnError(j_common_ptr cinfo)
-{
-    auto *errors = reinterpret_cast<ErrorManager *>(cinfo->err);
-    errors->base.format_message(cinfo, errors->message);
-    std::longjmp(errors->jump, 1);
-}
-
-// Warnings are not for the user: no window shows stderr.
-void ignoreMessage(j_common_ptr) {}
 
 // What the library wrote: a buffer it allocated with malloc, to be freed by us.
 struct Encoded
@@ -42,12 +21,10 @@ struct Encoded
 
 // The libjpeg calls alone. A longjmp skips destructors, so nothing here may own a C++ object;
 // everything that outlives an error is in the caller's structures.
-bool encodeRgb(const QImage &rgb, Encoded &out, ErrorManager &errors)
+bool encodeRgb(const QImage &rgb, Encoded &out, shell::JpegErrorManager &errors)
 {
     jpeg_compress_struct cinfo{};
-    cinfo.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = leaveOnError;
-    errors.base.output_message = ignoreMessage;
+    cinfo.err = shell::installJpegErrors(errors);
     if (setjmp(errors.jump)) {
         jpeg_destroy_compress(&cinfo);
         return false;
@@ -78,7 +55,7 @@ shell::WriteResult saveProfileJpeg(const QImage &picture, const QString &path)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     Encoded encoded;
-    ErrorManager errors{};
+    shell::JpegErrorManager errors{};
     const bool ok = encodeRgb(rgb, encoded, errors);
     QByteArray bytes;
     if (ok)

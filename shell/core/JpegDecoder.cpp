@@ -1,35 +1,19 @@
 #include "JpegDecoder.h"
 
-#include <csetjmp>
-#include <cstdio>
-#include <cstdlib>
+#include "JpegErrors.h"
 
-#include <jpeglib.h>
+#include <cstdlib>
 
 namespace shell {
 
 namespace {
-
-struct ErrorManager
-{
-    jpeg_error_mgr base;
-    std::jmp_buf escape;
-    char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void leaveDecoder(j_common_ptr info)
-{
-    auto *errors = reinterpret_cast<ErrorManager *>(info->err);
-    (*info->err->format_message)(info, errors->message);
-    std::longjmp(errors->escape, 1);
-}
 
 // Corrupt-data warnings (level -1) are kept: libjpeg fills a truncated picture with grey and
 // goes on, and a damaged picture is to be reported, not shown.
 void keepWarning(j_common_ptr info, int level)
 {
     if (level < 0 && info->err->num_warnings++ == 0)
-        (*info->err->format_message)(info, reinterpret_cast<ErrorManager *>(info->err)->message);
+        (*info->err->format_message)(info, reinterpret_cast<JpegErrorManager *>(info->err)->message);
 }
 
 // Between setjmp and the last libjpeg call only trivially destructible objects live, so the jump
@@ -37,14 +21,13 @@ void keepWarning(j_common_ptr info, int level)
 bool decodeInto(const QByteArray &bytes, unsigned char *&pixels, int &width, int &height, char *message)
 {
     jpeg_decompress_struct info;
-    ErrorManager errors;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = leaveDecoder;
+    JpegErrorManager errors;
+    info.err = installJpegErrors(errors);
     errors.base.emit_message = keepWarning;
     errors.message[0] = '\0';
     pixels = nullptr;
 
-    if (setjmp(errors.escape)) {
+    if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         for (int i = 0; i < JMSG_LENGTH_MAX; ++i)
             message[i] = errors.message[i];

@@ -1,11 +1,10 @@
 #include "JpegInspection.h"
 
-#include <csetjmp>
+#include "JpegErrors.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <jpeglib.h>
 
 namespace testing {
 
@@ -33,22 +32,6 @@ QList<JpegSegment> jpegSegments(const QByteArray &bytes)
 
 namespace {
 
-struct ErrorManager
-{
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void leaveOnError(j_common_ptr cinfo)
-{
-    auto *errors = reinterpret_cast<ErrorManager *>(cinfo->err);
-    errors->base.format_message(cinfo, errors->message);
-    std::longjmp(errors->jump, 1);
-}
-
-void ignoreMessage(j_common_ptr) {}
-
 // Plain data only: filled by the libjpeg calls, which may longjmp out.
 struct RawDecode
 {
@@ -60,12 +43,10 @@ struct RawDecode
     unsigned char *pixels; // malloc'd, width × height × 3
 };
 
-bool decodeRaw(const QByteArray &bytes, RawDecode &out, ErrorManager &errors)
+bool decodeRaw(const QByteArray &bytes, RawDecode &out, shell::JpegErrorManager &errors)
 {
     jpeg_decompress_struct cinfo{};
-    cinfo.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = leaveOnError;
-    errors.base.output_message = ignoreMessage;
+    cinfo.err = shell::installJpegErrors(errors);
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -112,7 +93,7 @@ bool decodeRaw(const QByteArray &bytes, RawDecode &out, ErrorManager &errors)
 DecodedJpeg decodeJpeg(const QByteArray &bytes)
 {
     RawDecode raw{};
-    ErrorManager errors{};
+    shell::JpegErrorManager errors{};
     DecodedJpeg result;
     result.ok = decodeRaw(bytes, raw, errors);
     if (!result.ok) {
