@@ -28,6 +28,9 @@ QFont profileFont(int pixelHeight)
     // Unsmoothed glyphs: every pixel of the text is ink or background, so drawing the profile again over
     // itself changes nothing (smoothed edges outside the background cell would darken with every show).
     font.setStyleStrategy(QFont::NoAntialias);
+    // Said outright: left to its default, Qt drops hinting whenever the display is scaled, and the
+    // saved picture's glyphs would change with the desktop's scale factor.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

@@ -150,19 +150,8 @@ begin_pass "$SCALE"
 sorvel_pass
 check_scaled_sizes "$SCALE"
 
-# Known fault, reported: scaled, the program draws the picture's labels and title with other glyph
-# shapes (Qt leaves the font unhinted once a scale factor is set, unless the font asks for hinting),
-# so the file differs from the unscaled one in the text's pixels; its size and lines are checked
-# above. As with an expected failure in Qt Test, the difference is let through while the fault is
-# known, and a run where the pictures agree fails until the check is made strict again.
-KNOWN_FAULT_SCALED_TEXT=1
+# The saved picture does not depend on the display's scale: the same answers give the same file.
 step "comparing the pictures saved at scale 1 and $SCALE"
-if cmp -s "$E2E_FILES/scale1/профиль.jpg" "$E2E_FILES/$PASS/профиль.jpg"; then
-    ((KNOWN_FAULT_SCALED_TEXT == 0)) ||
-        fail "the pictures are now the same: the scaled text is fixed, set KNOWN_FAULT_SCALED_TEXT=0"
-elif ((KNOWN_FAULT_SCALED_TEXT)); then
-    log "EXPECTED FAILURE (known fault): the picture saved at scale $SCALE differs from the unscaled one in its text"
-else
+cmp -s "$E2E_FILES/scale1/профиль.jpg" "$E2E_FILES/$PASS/профиль.jpg" ||
     fail "the picture saved at scale $SCALE differs from the unscaled one"
-fi
 log "PASS at scale $SCALE: stens $STENS; windows in $E2E_OUTPUT/$PASS"
