@@ -38,12 +38,18 @@ ContentLines loadContentLines(const QString &resourcePath)
     // A final line end does not start another line.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].endsWith(u'\r'))
-            lines[i].chop(1);
-        if (!isWindows1251Text(lines[i])) {
-            return {{}, contentError(resourcePath,
-                                     QStringLiteral("строка %1 не представима в Windows-1251").arg(i + 1))};
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    // The whole text through one encoder: a line end is always encodable, so the text is exactly
+    // when every line is. Only a refused text is gone through line by line, for the line's number.
+    if (!isWindows1251Text(text)) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!isWindows1251Text(lines[i])) {
+                return {{}, contentError(resourcePath,
+                                         QStringLiteral("строка %1 не представима в Windows-1251").arg(i + 1))};
+            }
         }
     }
     return {lines, {}};
