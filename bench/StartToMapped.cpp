@@ -1,16 +1,20 @@
 // StartToMapped RUNS WARMUP NAME TITLE PROGRAM [NAME TITLE PROGRAM ...]
 //
-// The time from starting a program to its window being mapped on the X server, per program, as
-// the median of RUNS runs after WARMUP unmeasured ones. The programs take turns run by run, so a
-// change in the machine's load falls on all of them alike.
+// The time from starting a program to its window being mapped on the X server, and to the window's
+// first contents being drawn, per program, as the median of RUNS runs after WARMUP unmeasured ones.
+// The programs take turns run by run, so a change in the machine's load falls on all of them alike.
 //
-// The clock starts just before the process is spawned and stops when the X server reports the
+// The clock starts just before the process is spawned. It is read when the X server reports the
 // map of a top-level window whose title begins with TITLE (a MapNotify on the root window, which
 // arrives without polling; run it on a display without a window manager, so the program's own
-// map request is the map). The program is then ended, and the single-instance socket it leaves
-// in $XDG_RUNTIME_DIR is removed, so every run starts as a first copy.
+// map request is the map), and again at the first damage to that window's contents (a
+// DamageNotify of the DAMAGE extension, watched from the window's creation): the moment the
+// window shows what the program painted, text included, which the map alone does not wait for.
+// The program is then ended, and the single-instance socket it leaves in $XDG_RUNTIME_DIR is
+// removed, so every run starts as a first copy.
 //
-// Prints one line per program: NAME median min max (milliseconds).
+// Prints one line per program: NAME mapped-median min max painted-median min max (milliseconds).
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,7 +42,23 @@ struct Program
     std::string name;
     std::string title;
     std::string path;
-    std::vector<double> times;
+    std::vector<double> mapped;
+    std::vector<double> painted;
+};
+
+struct Shown
+{
+    double mapped = -1;
+    double painted = -1;
+};
+
+// What is needed of the X server across runs.
+struct Display
+{
+    xcb_connection_t *x = nullptr;
+    xcb_atom_t netWmName = XCB_ATOM_NONE;
+    xcb_atom_t utf8 = XCB_ATOM_NONE;
+    uint8_t damageNotify = 0; // the event code of DamageNotify
 };
 
 double nowMs()
@@ -70,32 +91,52 @@ void removeSocket()
         unlink((std::string(runtime) + "/TfrmFIO").c_str());
 }
 
-// One start: milliseconds until the window is mapped, or a negative value on failure.
-double measure(xcb_connection_t *x, const Program &program, xcb_atom_t netWmName, xcb_atom_t utf8)
+// One start: milliseconds until the window is mapped and painted, or negative values on failure.
+Shown measure(const Display &display, const Program &program)
 {
+    xcb_connection_t *x = display.x;
     removeSocket();
     char *argv[] = {const_cast<char *>(program.path.c_str()), nullptr};
     pid_t child = 0;
     const double start = nowMs();
     if (posix_spawn(&child, program.path.c_str(), nullptr, nullptr, argv, environ) != 0)
-        return -1;
-    double mapped = -1;
-    while (mapped < 0) {
+        return {};
+    Shown shown;
+    xcb_window_t window = XCB_WINDOW_NONE;
+    while (shown.painted < 0) {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_poll_for_event(x), &std::free);
         if (!event) {
             // Nothing yet: wait for the server, but give up on a program that ended or hangs.
-            if (xcb_connection_has_error(x) || waitpid(child, nullptr, WNOHANG) == child || nowMs() - start > 20'000)
-                return -1;
+            if (xcb_connection_has_error(x) || waitpid(child, nullptr, WNOHANG) == child || nowMs() - start > 20'000) {
+                kill(child, SIGTERM);
+                waitpid(child, nullptr, 0);
+                return {};
+            }
             pollfd wait{xcb_get_file_descriptor(x), POLLIN, 0};
             poll(&wait, 1, 50);
             continue;
         }
-        if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
-            continue;
-        const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event.get());
         const double at = nowMs();
-        if (!map->override_redirect && windowTitle(x, map->window, netWmName, utf8).rfind(program.title, 0) == 0)
-            mapped = at - start;
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            // Watched from its creation, so no drawing can come before the watch.
+            const auto *created = reinterpret_cast<const xcb_create_notify_event_t *>(event.get());
+            if (!created->override_redirect) {
+                xcb_damage_create(x, xcb_generate_id(x), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(x);
+            }
+        } else if (type == XCB_MAP_NOTIFY && shown.mapped < 0) {
+            const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event.get());
+            if (!map->override_redirect
+                && windowTitle(x, map->window, display.netWmName, display.utf8).rfind(program.title, 0) == 0) {
+                shown.mapped = at - start;
+                window = map->window;
+            }
+        } else if (type == display.damageNotify && shown.mapped >= 0) {
+            if (reinterpret_cast<const xcb_damage_notify_event_t *>(event.get())->drawable == window)
+                shown.painted = at - start;
+        }
+        // Anything else, the errors for windows gone before their watch among them, is of no interest.
     }
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
@@ -104,7 +145,14 @@ double measure(xcb_connection_t *x, const Program &program, xcb_atom_t netWmName
     usleep(50'000);
     while (xcb_generic_event_t *late = xcb_poll_for_event(x))
         std::free(late);
-    return mapped;
+    return shown;
+}
+
+double median(std::vector<double> &times)
+{
+    std::sort(times.begin(), times.end());
+    const std::size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
 }
 
 } // namespace
@@ -119,37 +167,48 @@ int main(int argc, char **argv)
     const int warmup = std::atoi(argv[2]);
     std::vector<Program> programs;
     for (int i = 3; i + 2 < argc; i += 3)
-        programs.push_back({argv[i], argv[i + 1], argv[i + 2], {}});
+        programs.push_back({argv[i], argv[i + 1], argv[i + 2], {}, {}});
 
-    xcb_connection_t *x = xcb_connect(nullptr, nullptr);
+    Display display;
+    xcb_connection_t *x = display.x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
         std::fprintf(stderr, "StartToMapped: cannot reach the X server\n");
         return 1;
     }
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(x, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "StartToMapped: the X server has no DAMAGE extension\n");
+        return 1;
+    }
+    std::free(xcb_damage_query_version_reply(
+        x, xcb_damage_query_version(x, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
+    display.damageNotify = damage->first_event + XCB_DAMAGE_NOTIFY;
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
-    const xcb_atom_t netWmName = atom(x, "_NET_WM_NAME");
-    const xcb_atom_t utf8 = atom(x, "UTF8_STRING");
+    display.netWmName = atom(x, "_NET_WM_NAME");
+    display.utf8 = atom(x, "UTF8_STRING");
     xcb_flush(x);
 
     for (int round = 0; round < warmup + runs; ++round) {
         for (Program &program : programs) {
-            const double ms = measure(x, program, netWmName, utf8);
-            if (ms < 0) {
-                std::fprintf(stderr, "StartToMapped: %s showed no window \"%s\"\n", program.name.c_str(),
-                             program.title.c_str());
+            const Shown shown = measure(display, program);
+            if (shown.painted < 0) {
+                std::fprintf(stderr, "StartToMapped: %s showed no window \"%s\"%s\n", program.name.c_str(),
+                             program.title.c_str(), shown.mapped >= 0 ? " with contents" : "");
                 return 1;
             }
-            if (round >= warmup)
-                program.times.push_back(ms);
+            if (round >= warmup) {
+                program.mapped.push_back(shown.mapped);
+                program.painted.push_back(shown.painted);
+            }
         }
     }
     for (Program &program : programs) {
-        std::sort(program.times.begin(), program.times.end());
-        const std::size_t n = program.times.size();
-        const double median = n % 2 ? program.times[n / 2] : (program.times[n / 2 - 1] + program.times[n / 2]) / 2;
-        std::printf("%s %.2f %.2f %.2f\n", program.name.c_str(), median, program.times.front(), program.times.back());
+        const double mapped = median(program.mapped);
+        const double painted = median(program.painted);
+        std::printf("%s %.2f %.2f %.2f %.2f %.2f %.2f\n", program.name.c_str(), mapped, program.mapped.front(),
+                    program.mapped.back(), painted, program.painted.front(), program.painted.back());
     }
     xcb_disconnect(x);
     return 0;
