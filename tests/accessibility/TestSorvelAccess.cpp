@@ -6,7 +6,7 @@
 #include "AboutUnit.h"
 #include "DiagrammaUnit.h"
 #include "FactorReport.h"
-#include "JpegInspection.h"
+#include "JpegReader.h"
 #include "ProfileDrawing.h"
 #include "ProfileGeometry.h"
 #include "ProfileJpeg.h"

@@ -1,6 +1,6 @@
 #include "DiagrammaUnit.h"
 #include "FileAccessGuard.h"
-#include "JpegInspection.h"
+#include "JpegReader.h"
 #include "ProfileDrawing.h"
 #include "ProfilePicture.h"
 #include "ScriptedDialogs.h"

@@ -1,5 +1,5 @@
 #include "FileAccessGuard.h"
-#include "JpegInspection.h"
+#include "JpegReader.h"
 #include "ProfileDrawing.h"
 #include "ProfileGeometry.h"
 #include "ProfileJpeg.h"

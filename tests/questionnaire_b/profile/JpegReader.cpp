@@ -1,4 +1,4 @@
-#include "JpegInspection.h"
+#include "JpegReader.h"
 
 #include "JpegErrors.h"
 
