@@ -75,12 +75,17 @@ std::optional<QChar> russianLetterOfKey(quint32 keycode, bool capital)
     return std::nullopt;
 }
 
-QChar typedNameChar(QChar delivered, quint32 keycode, bool shift, bool keycodesKnown)
+QChar typedNameChar(QChar delivered, quint32 keycode, bool shift, bool capsLock, bool keycodesKnown)
 {
-    if (!keycodesKnown || keycode == 0)
-        return russianLayoutChar(delivered);
-    // Caps Lock shows in the case of a delivered letter; on the punctuation keys only Shift counts.
-    const bool capital = delivered.isLetter() ? delivered.isUpper() : shift;
+    if (!keycodesKnown || keycode == 0) {
+        const QChar mapped = russianLayoutChar(delivered);
+        // A punctuation key came back as a letter: its case shows Shift only.
+        if (capsLock && !delivered.isLetter() && mapped.isLetter())
+            return mapped.isUpper() ? mapped.toLower() : mapped.toUpper();
+        return mapped;
+    }
+    // Caps Lock shows in the case of a delivered letter; on the punctuation keys it counts beside Shift.
+    const bool capital = delivered.isLetter() ? delivered.isUpper() : shift != capsLock;
     return russianLetterOfKey(keycode, capital).value_or(delivered);
 }
 

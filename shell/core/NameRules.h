@@ -33,10 +33,20 @@ QChar russianLayoutChar(QChar typed);
 // that key, capital or small, or nothing for a key without one (digits, the slash key, space …).
 std::optional<QChar> russianLetterOfKey(quint32 keycode, bool capital);
 
+// The Caps Lock bit of the modifier state that X11 and Wayland deliver with a key (the X core
+// protocol's Lock modifier, which xkb keeps at the same place).
+inline constexpr quint32 capsLockModifierMask = 0x2;
+
 // The character the name field judges for one typed character. When the platform names the key,
 // the key decides: a letter key gives its Cyrillic letter whatever the desktop's layout, any other
 // key its character unchanged, so that the Russian layout's own punctuation ("." on the slash key)
 // is refused as punctuation. Otherwise the character decides (russianLayoutChar).
-QChar typedNameChar(QChar delivered, quint32 keycode, bool shift, bool keycodesKnown);
+//
+// Capital or small as in the Russian layout, where Caps Lock works on every letter key: Shift or
+// Caps Lock gives a capital, both together a small letter. A delivered letter already shows both
+// in its case; on the keys that carry a letter only in the Russian layout (Х Ъ Ж Э Б Ю Ё on the
+// punctuation keys of a Latin one) the delivered character shows Shift alone, so `capsLock`
+// turns the case there.
+QChar typedNameChar(QChar delivered, quint32 keycode, bool shift, bool capsLock, bool keycodesKnown);
 
 } // namespace shell

@@ -9,6 +9,8 @@
 #include <QStatusBar>
 #include <QValidator>
 
+#include <limits>
+
 namespace shell {
 
 namespace {
@@ -40,6 +42,9 @@ NameField::NameField(QLineEdit *edtFIO, QStatusBar *statusBar, std::function<voi
     : QObject(edtFIO), m_edit(edtFIO), m_statusBar(statusBar),
       m_beep(beep ? std::move(beep) : std::function<void()>(&QApplication::beep))
 {
+    // QLineEdit caps its text at 32767 characters by default and cuts a longer paste before the
+    // validator sees it: the cut text could pass where the whole is refused.
+    m_edit->setMaxLength(std::numeric_limits<int>::max());
     m_edit->setValidator(new NameValidator([this] { refuse(); }, this));
     m_edit->installEventFilter(this);
 }
@@ -69,10 +74,12 @@ bool NameField::judgeKey(QKeyEvent *event)
     static const bool keycodesKnown = QGuiApplication::platformName() == QLatin1String("xcb")
                                       || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     const bool oneKey = text.size() == 1;
+    // Qt names no Caps Lock among its modifiers; where keycodes are known, so is the modifier state.
+    const bool capsLock = keycodesKnown && (event->nativeModifiers() & capsLockModifierMask);
     QString taken;
     for (const QChar typed : text) {
         const QChar ch = typedNameChar(typed, oneKey ? event->nativeScanCode() : 0,
-                                       event->modifiers() & Qt::ShiftModifier, keycodesKnown);
+                                       event->modifiers() & Qt::ShiftModifier, capsLock, keycodesKnown);
         if (!acceptsNameChar(ch)) {
             refuse();
             emit characterJudged(ch, false);

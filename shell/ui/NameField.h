@@ -14,8 +14,11 @@ namespace shell {
 // The rules of the respondent's name field (edtFIO), shared by both programs' respondent windows:
 //
 //  - Russian layout: a typed letter key becomes the Cyrillic letter ЙЦУКЕН puts on it, by the
-//    physical key on X11 and Wayland and by the delivered character elsewhere (NameRules.h); the
-//    desktop's own layout is not touched.
+//    physical key on X11 and Wayland and by the delivered character elsewhere (NameRules.h);
+//    Shift and Caps Lock give capitals as that layout does, on every letter key. The desktop's
+//    own layout is not touched.
+//  - Length: none. The field has no cap of its own, so that a paste of any length is judged
+//    whole rather than cut first.
 //  - Filter (the edtFIOKeyPress rule): every typed character is judged by acceptsNameChar. An
 //    accepted one goes into the field as usual (Backspace deletes, Enter leaves the text) and the
 //    status line is emptied; a refused one is thrown away with a beep and "Только русские буквы".

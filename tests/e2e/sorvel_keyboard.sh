@@ -1,6 +1,6 @@
 # sorvel_keyboard.sh [SCALE]: Sorvel187 from the first key to the saved files by the keyboard alone,
 # every key through xdotool as the keyboard sends it:
-#   respondent: the name on a Latin keyboard, Enter, the age, Enter, Space on "Мужчина", Tab, Space;
+#   respondent: the name on a Latin keyboard, its second half with Caps Lock on, Enter, the age, Enter, Space on "Мужчина", Tab, Space;
 #   instruction: Tab, Space;
 #   each of the 187 items: Down 0 to 2 times, Space, Tab, Space;
 #   results: Space opens the profile; there Alt, Enter saves the picture through the real file
@@ -17,8 +17,9 @@ source "$(dirname "$0")/passes.sh"
 : "${SORVEL:?}" "${SORVEL_EXPECTED:?}" "${JPEG_INFO:?}"
 
 SCALE="${1:-}"
-NAME_KEYS="Vjhjpjd Gfdtk" # the Latin keys of "Морозов Павел"
-NAME="Морозов Павел"
+NAME_KEYS="Vjhjpjd " # the Latin keys of "Морозов ", then with Caps Lock on those of "ЖУКОВ ЭДУАРД",
+CAPS_KEYS=";erjd 'lefhl" # where the punctuation keys of Ж and Э give capitals as the letter keys do
+NAME="Морозов ЖУКОВ ЭДУАРД"
 AGE=42
 SEX=male
 
@@ -53,6 +54,9 @@ sorvel_pass() {
     state respondent "$fio"
     # The name field has the focus from the start.
     type_text "$NAME_KEYS"
+    keys Caps_Lock
+    type_text "$CAPS_KEYS"
+    keys Caps_Lock
     keys Return
     type_text "$AGE"
     keys Return space # on "Мужчина"

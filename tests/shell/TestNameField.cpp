@@ -177,6 +177,10 @@ void TestNameField::pasteIsHeldToTheRule_data()
     QTest::newRow("path separator") << "../Петров" << false << "Иван " << 1;
     QTest::newRow("one bad character refuses all") << "Петров1" << true << "Иван " << 1;
     QTest::newRow("character without a code page byte") << "Петров🙂" << true << "Иван " << 1;
+    // Past the 32,767 characters at which a line edit cuts by default: judged whole, kept whole.
+    const QString longName(40000, u'Ж');
+    QTest::newRow("long name") << longName << true << QStringLiteral("Иван ") + longName << 0;
+    QTest::newRow("long paste, bad tail") << QString(32767, u'Ж') + QStringLiteral("/../x1") << true << "Иван " << 1;
 }
 
 void TestNameField::pasteIsHeldToTheRule()

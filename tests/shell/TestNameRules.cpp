@@ -21,6 +21,8 @@ private slots:
     void russianLayoutCoversEveryLetterKey();
     void typedByPhysicalKey_data();
     void typedByPhysicalKey();
+    void shiftAndCapsLock_data();
+    void shiftAndCapsLock();
 };
 
 void TestNameRules::filterOnEveryWindows1251Code()
@@ -159,7 +161,6 @@ void TestNameRules::typedByPhysicalKey_data()
     QTest::addColumn<QChar>("expected");
     QTest::newRow("US layout, q key") << QChar(u'q') << 24u << false << true << QChar(u'й');
     QTest::newRow("US layout, Shift+q") << QChar(u'Q') << 24u << true << true << QChar(u'Й');
-    QTest::newRow("Caps Lock, q key") << QChar(u'Q') << 24u << false << true << QChar(u'Й');
     QTest::newRow("US layout, [ key") << QChar(u'[') << 34u << false << true << QChar(u'х');
     QTest::newRow("US layout, Shift+' key") << QChar(u'"') << 48u << true << true << QChar(u'Э');
     QTest::newRow("German layout, z on the y key") << QChar(u'z') << 29u << false << true << QChar(u'н');
@@ -180,7 +181,50 @@ void TestNameRules::typedByPhysicalKey()
     QFETCH(bool, shift);
     QFETCH(bool, keycodesKnown);
     QFETCH(QChar, expected);
-    QCOMPARE(shell::typedNameChar(delivered, keycode, shift, keycodesKnown), expected);
+    QCOMPARE(shell::typedNameChar(delivered, keycode, shift, false, keycodesKnown), expected);
+}
+
+// Keys as a US keyboard delivers them with Shift and Caps Lock; the Russian layout gives capitals
+// with either and small letters with both, on the punctuation keys of Х Ъ Ж Э Б Ю Ё as on the
+// Latin letter keys. X keycodes: ; 47, e 26, r 27, j 44, d 40, space 65, ' 48, l 46, f 41, h 43;
+// [ 34, ] 35, , 59, . 60, ` 49, 1 10, / 61.
+void TestNameRules::shiftAndCapsLock_data()
+{
+    QTest::addColumn<QString>("delivered");
+    QTest::addColumn<QList<int>>("keycodes"); // empty: the platform names no keys
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<bool>("capsLock");
+    QTest::addColumn<QString>("expected");
+    const QList<int> name{47, 26, 27, 44, 40, 65, 48, 46, 26, 41, 43, 46};
+    const QList<int> six{34, 35, 47, 48, 59, 60};
+    QTest::newRow("neither") << ";erjd 'lefhl" << name << false << false << "жуков эдуард";
+    QTest::newRow("Shift") << ":ERJD \"LEFHL" << name << true << false << "ЖУКОВ ЭДУАРД";
+    QTest::newRow("Caps Lock") << ";ERJD 'LEFHL" << name << false << true << "ЖУКОВ ЭДУАРД";
+    QTest::newRow("Caps Lock and Shift") << ":erjd \"lefhl" << name << true << true << "жуков эдуард";
+    QTest::newRow("Caps Lock, the six punctuation keys") << "[];',." << six << false << true << "ХЪЖЭБЮ";
+    QTest::newRow("Caps Lock and Shift, the six") << "{}:\"<>" << six << true << true << "хъжэбю";
+    QTest::newRow("Caps Lock, the key of ё") << "`" << QList<int>{49} << false << true << "Ё";
+    QTest::newRow("Caps Lock leaves a digit and /") << "1/" << QList<int>{10, 61} << false << true << "1/";
+    // Under the Russian layout itself the delivered letter already has its case.
+    QTest::newRow("Caps Lock, Russian layout") << "ЖУ" << QList<int>{47, 26} << false << true << "ЖУ";
+    QTest::newRow("Caps Lock, Russian layout, Shift") << "жу" << QList<int>{47, 26} << true << true << "жу";
+    QTest::newRow("Caps Lock, by character") << ";ERJD 'LEFHL" << QList<int>{} << false << true << "ЖУКОВ ЭДУАРД";
+    QTest::newRow("Caps Lock and Shift, by character") << ":erjd \"lefhl" << QList<int>{} << true << true
+                                                       << "жуков эдуард";
+}
+
+void TestNameRules::shiftAndCapsLock()
+{
+    QFETCH(QString, delivered);
+    QFETCH(QList<int>, keycodes);
+    QFETCH(bool, shift);
+    QFETCH(bool, capsLock);
+    QString typed;
+    for (qsizetype i = 0; i < delivered.size(); ++i) {
+        const quint32 keycode = keycodes.isEmpty() ? 0 : quint32(keycodes.at(i));
+        typed += shell::typedNameChar(delivered.at(i), keycode, shift, capsLock, !keycodes.isEmpty());
+    }
+    QTEST(typed, "expected");
 }
 
 QTEST_GUILESS_MAIN(TestNameRules)
