@@ -75,7 +75,8 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setText(QStringLiteral("OK"));
     btnOK->setGeometry(462, 347, 85, 29);
-    btnOK->setDefault(true);
+    // Never the dialog's default button: Return presses OK only while OK has the focus.
+    btnOK->setAutoDefault(false);
     connect(btnOK, &QPushButton::clicked, this, &TfrmAbout::btnOKClick);
 
     // OK first in the tab order, then the text.
@@ -133,6 +134,20 @@ bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmAbout::keyPressEvent(QKeyEvent *event)
+{
+    // Return and Enter belong to the controls: OK takes them while it has the focus, the text
+    // does nothing with them. A dialog would otherwise press its default button from anywhere.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (focusWidget() == btnOK && !(event->modifiers() & ~Qt::KeypadModifier))
+            btnOK->click();
+        else
+            event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmAbout::showEvent(QShowEvent *event)

@@ -42,6 +42,7 @@ public slots:
 protected:
     // Sees every key of the window before its controls do; Escape closes the window.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -48,6 +49,7 @@ private slots:
     void textAsDefined();
     void escapeClosesFromAnyControl_data();
     void escapeClosesFromAnyControl();
+    void otherKeysLeaveItOpen_data();
     void otherKeysLeaveItOpen();
     void okAndCloseBoxClose();
     void reopenedLooksTheSame();
@@ -165,16 +167,39 @@ void TestAbout::escapeClosesFromAnyControl()
     QVERIFY(!about.isVisible());
 }
 
+void TestAbout::otherKeysLeaveItOpen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier);
+    QTest::newRow("A") << int(Qt::Key_A) << int(Qt::NoModifier);
+    QTest::newRow("PageDown") << int(Qt::Key_PageDown) << int(Qt::NoModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+}
+
+// With the focus in the text, no key but Escape closes the window, nor presses OK.
 void TestAbout::otherKeysLeaveItOpen()
 {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     TfrmAbout about;
-    about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
-    about.Memo1->setFocus();
-    QTest::keyClick(about.Memo1, Qt::Key_Down);
-    QTest::keyClick(about.Memo1, Qt::Key_A);
-    QTest::keyClick(about.Memo1, Qt::Key_PageDown);
-    QVERIFY(about.isVisible());
+    QSignalSpy ok(about.btnOK, &QPushButton::clicked);
+    bool stillOpen = false;
+    runModal(about, [&] {
+        about.Memo1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), about.Memo1);
+        QTest::keyClick(about.Memo1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+        stillOpen = about.isVisible();
+        // Nothing shows OK as the button that Return would press.
+        QVERIFY(!about.btnOK->isDefault());
+        about.done(0);
+    });
+    QVERIFY2(stillOpen, "the key closed the window");
+    QCOMPARE(ok.count(), 0);
     QCOMPARE(about.Memo1->toPlainText().trimmed().isEmpty(), false);
 }
 
@@ -184,6 +209,7 @@ void TestAbout::okAndCloseBoxClose()
     QVERIFY(runModal(about, [&] { QTest::keyClick(about.btnOK, Qt::Key_Space); }));
     QVERIFY(runModal(about, [&] { QTest::mouseClick(about.btnOK, Qt::LeftButton); }));
     QVERIFY(runModal(about, [&] { QTest::keyClick(about.btnOK, Qt::Key_Return); }));
+    QVERIFY(runModal(about, [&] { QTest::keyClick(about.btnOK, Qt::Key_Enter, Qt::KeypadModifier); }));
     QVERIFY(runModal(about, [&] { about.close(); }));
 }
 
