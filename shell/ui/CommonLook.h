@@ -25,8 +25,9 @@ void paintBackground(QWidget *window, const QColor &colour);
 QMargins frameMarginsOf(const QWidget *window);
 
 // Centres the window on its screen by its outer size: left = half the screen width minus half the
-// window width, top likewise, every half an integer division. Before the frame is known the
-// client area is what is centred.
+// window width, top likewise, every half an integer division. A window placed before it is shown
+// has no frame yet: it is placed as if it had the frame the desktop last gave one of our windows,
+// and centred again by its real frame as soon as the window manager reports it.
 void centreOnScreen(QWidget *window);
 
 } // namespace shell

@@ -46,12 +46,44 @@ frame_height() {
     echo $((BASH_REMATCH[3] + BASH_REMATCH[4]))
 }
 
-# state NAME ID [outer]: the window's picture and size in the state the pass has reached: its
-# client area, or with "outer" its client width and its height with the window manager's frame,
-# for a window whose program sets the height it takes on the screen, frame included.
+# outer_offset ID: how far the window with its frame lies from the middle of the screen, as
+# "DX DY" in device pixels: 0 0 where its left is half the screen width minus half its width, and
+# its top likewise.
+outer_offset() {
+    local info extents
+    info="$(xwininfo -id "$1")"
+    extents="$(xprop -id "$1" _NET_FRAME_EXTENTS)"
+    [[ "$extents" =~ =\ *([0-9]+),\ *([0-9]+),\ *([0-9]+),\ *([0-9]+) ]] || { echo "no frame"; return; }
+    awk -v l="${BASH_REMATCH[1]}" -v r="${BASH_REMATCH[2]}" -v t="${BASH_REMATCH[3]}" -v b="${BASH_REMATCH[4]}" \
+        -v sw="$(xwininfo -root | sed -n 's/^ *Width: *//p')" -v sh="$(xwininfo -root | sed -n 's/^ *Height: *//p')" '
+        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 }
+        END {
+            ow = w + l + r; oh = h + t + b
+            print (x - l) - (int(sw / 2) - int(ow / 2)), (y - t) - (int(sh / 2) - int(oh / 2))
+        }' <<<"$info"
+}
+
+# wait_centred ID NAME: waits until the window with its frame stands in the middle of the screen,
+# within 2 device pixels for the rounding of a scaled pass.
+wait_centred() {
+    local offset
+    for _ in $(seq $((E2E_WAIT * 20))); do
+        offset="$(outer_offset "$1")"
+        [[ "$offset" =~ ^-?[0-2]\ -?[0-2]$ ]] && return 0
+        sleep 0.05
+    done
+    fail "the $2 window is not centred with its frame: off by $offset"
+}
+
+# state NAME ID [outer]: the window centred with its frame, and its picture and size in the
+# state the pass has reached: its client area, or with "outer" its client width and its height
+# with the window manager's frame, for a window whose program sets the height it takes on the
+# screen, frame included.
 state() {
     local size frame
     PASS_STATES=$((PASS_STATES + 1))
+    wait_centred "$2" "$1"
     shot "$PASS/$(printf '%02d' "$PASS_STATES")-$1" "$2"
     size="$(client_size "$2")"
     if [ "${3:-}" = outer ]; then
