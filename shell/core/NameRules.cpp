@@ -1,6 +1,6 @@
 #include "NameRules.h"
 
-#include <QStringEncoder>
+#include "Windows1251.h"
 
 #include <string_view>
 
@@ -16,11 +16,10 @@ int windows1251Code(QChar ch)
         return u;
     if (u >= 0x0410 && u <= 0x044F)
         return 0xC0 + (u - 0x0410);
-    QStringEncoder encoder("windows-1251");
-    const QByteArray bytes = encoder.encode(QStringView(&ch, 1));
-    if (encoder.hasError() || bytes.size() != 1)
+    const std::optional<QByteArray> bytes = encodeWindows1251(QString(ch));
+    if (!bytes || bytes->size() != 1)
         return -1;
-    return static_cast<unsigned char>(bytes.at(0));
+    return static_cast<unsigned char>(bytes->at(0));
 }
 
 // The keys of the US layout in the order of their Russian letters, small and capital.

@@ -3,20 +3,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringEncoder>
 
 #include <cerrno>
 
 namespace shell {
-
-std::optional<QByteArray> encodeWindows1251(const QString &text)
-{
-    QStringEncoder encoder("windows-1251");
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        return std::nullopt;
-    return bytes;
-}
 
 WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Windows1251.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -17,9 +19,6 @@ struct WriteResult
     static WriteResult success() { return {true, {}}; }
     static WriteResult failure(const QString &reason) { return {false, reason}; }
 };
-
-// The text in Windows-1251, or nothing when a character has no byte in that code page.
-std::optional<QByteArray> encodeWindows1251(const QString &text);
 
 // Writes bytes so that the file appears whole or not at all: an existing file survives a failed
 // write with its old bytes. A path that names anything but a regular file is refused.
