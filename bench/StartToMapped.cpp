@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -85,10 +87,20 @@ std::string windowTitle(xcb_connection_t *x, xcb_window_t window, xcb_atom_t net
                        xcb_get_property_value_length(reply.get()));
 }
 
+// The channel's socket is named after the key and the display: every TfrmFIO… of the folder goes.
 void removeSocket()
 {
-    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"))
-        unlink((std::string(runtime) + "/TfrmFIO").c_str());
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime)
+        return;
+    DIR *folder = opendir(runtime);
+    if (!folder)
+        return;
+    while (const dirent *entry = readdir(folder)) {
+        if (std::strncmp(entry->d_name, "TfrmFIO", 7) == 0)
+            unlinkat(dirfd(folder), entry->d_name, 0);
+    }
+    closedir(folder);
 }
 
 // One start: milliseconds until the window is mapped and painted, or negative values on failure.

@@ -8,8 +8,11 @@
 
 // The single-instance channel: how a new copy of either program finds the copy that already runs
 // and hands the user over to it. The running copy listens on a local socket named after the
-// respondent window's class ("TfrmFIO"), one key for both programs, in the user's private runtime
-// folder, with user-only access; another user's copy is never found and cannot reach us.
+// respondent window's class ("TfrmFIO"), one key for both programs, and after the display it
+// shows its windows on, in the user's private runtime folder, with user-only access; another
+// user's copy is never found and cannot reach us, and the hand-over stays inside one desktop
+// session, as a search for a window would: the user's copy on another display (a second seat, a
+// remote session, a nested X server) is not found either.
 //
 // A new copy sends at most three fixed frames, in this order, and closes:
 //   IsVisible              -> the running copy answers one byte: 1 when its respondent window is visible, else 0
@@ -34,8 +37,16 @@ QByteArray encodeFrame(Request request, std::uint32_t message = 0, std::uint32_t
 // The request of a frame that is exactly one of the fixed messages, or nothing.
 std::optional<Request> decodeFrame(const QByteArray &frame);
 
-// The socket's path: <runtime folder>/TfrmFIO, or empty when the user has no usable runtime folder
-// (then there is no hand-over and every copy runs on its own). Needs no QCoreApplication.
+// The socket's path: <runtime folder>/<socketName(...)> for the runtime folder and the display of
+// this process's environment, or empty when the user has no usable runtime folder (then there is
+// no hand-over and every copy runs on its own). Needs no QCoreApplication.
 QString socketPath();
+
+// The socket's file name for a display, as WAYLAND_DISPLAY and DISPLAY name it (the first one set
+// wins, as for the window system). Spellings of one display give one name: ":0", ":0.1",
+// "unix:0" and "/tmp/.X11-unix/X0" are the same local X display, and "wayland-0" is the same as
+// "<runtime folder>/wayland-0". Without a display the name is the key alone. The name is a
+// single file name of at most 72 bytes, whatever the display's text.
+QString socketName(const QString &runtimeFolder, const QByteArray &waylandDisplay, const QByteArray &x11Display);
 
 } // namespace shell::instance

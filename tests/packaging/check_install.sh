@@ -107,7 +107,8 @@ check_handover() {
     local first="$1" second="$2"
     local runtime
     runtime="$(mktemp -d "$work/runtime.XXXXXX")" # mktemp makes it 0700, as the runtime folder must be
-    local run=(env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" HOME="$work/home")
+    # No display: the channel is then the key alone, $runtime/TfrmFIO.
+    local run=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" HOME="$work/home")
 
     "${run[@]}" "$stage/bin/$first" >"$runtime.first.log" 2>&1 &
     first_pid=$!

@@ -26,11 +26,17 @@ constexpr int startTimeoutMs = 20000;
 class Copy
 {
 public:
+    // The copy's display is only a name here: on the offscreen platform it shows nothing on it.
     Copy(const QString &runtimeFolder, const QByteArray &scenario = {}, const QByteArray &lcAll = {},
-         const QStringList &arguments = {})
+         const QStringList &arguments = {}, const QByteArray &display = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        if (display.isEmpty())
+            env.remove(QStringLiteral("DISPLAY"));
+        else
+            env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("SHELL_TEST_SCENARIO"), QString::fromLatin1(scenario));
         if (!lcAll.isEmpty()) {
@@ -127,9 +133,9 @@ struct SecondCopy
     QByteArray output;
 };
 
-SecondCopy runSecondCopy(const QString &runtimeFolder)
+SecondCopy runSecondCopy(const QString &runtimeFolder, const QByteArray &display = {})
 {
-    Copy second(runtimeFolder);
+    Copy second(runtimeFolder, {}, {}, {}, display);
     SecondCopy result;
     if (!second.process().waitForFinished(startTimeoutMs))
         return result;
@@ -174,6 +180,10 @@ private slots:
     void commandLineIsNotRead();
     void qtTextsAreRussianBeforeWindows_data();
     void qtTextsAreRussianBeforeWindows();
+    void socketNameFollowsDisplay_data();
+    void socketNameFollowsDisplay();
+    void handOverStaysOnItsDisplay_data();
+    void handOverStaysOnItsDisplay();
 
 private:
     QString socketPath() const { return m_runtime->path() + QStringLiteral("/TfrmFIO"); }
@@ -419,6 +429,92 @@ void TestHandOver::qtTextsAreRussianBeforeWindows()
     Copy first(m_runtime->path(), "respondent", locale);
     QVERIFY(first.waitForLine(QStringLiteral("built")));
     QVERIFY(first.hasLine(QStringLiteral("built yes=&Да")));
+}
+
+void TestHandOver::socketNameFollowsDisplay_data()
+{
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("x11");
+    QTest::addColumn<QByteArray>("otherWayland");
+    QTest::addColumn<QByteArray>("otherX11");
+    QTest::addColumn<bool>("same");
+
+    // Each row: one copy's WAYLAND_DISPLAY and DISPLAY, the other's, and whether they meet.
+    const auto row = [](const char *name, const QByteArray &wayland, const QByteArray &x11,
+                        const QByteArray &otherWayland, const QByteArray &otherX11, bool same) {
+        QTest::newRow(name) << wayland << x11 << otherWayland << otherX11 << same;
+    };
+    const QByteArray none;
+    row(":0 and :0.0", none, ":0", none, ":0.0", true);
+    row(":0 and unix:0", none, ":0", none, "unix:0", true);
+    row(":0 and unix/unix:0.1", none, ":0", none, "unix/unix:0.1", true);
+    row(":0 and the socket path", none, ":0", none, "/tmp/.X11-unix/X0", true);
+    row(":12 and :012", none, ":12", none, ":012", true);
+    row(":0 and :1", none, ":0", none, ":1", false);
+    row(":1 and :10", none, ":1", none, ":10", false);
+    row("local and over the network", none, ":10", none, "localhost:10", false);
+    row("two hosts", none, "alpha:0", none, "beta:0", false);
+    row("a host and its screen", none, "alpha:0", none, "tcp/alpha:0.1", true);
+    row("X display and none", none, ":0", none, none, false);
+    row("Wayland by name and by path", "wayland-0", none, "/run/user/1000/wayland-0", none, true);
+    row("Wayland path elsewhere", "wayland-0", none, "/tmp/wayland-0", none, false);
+    row("two compositors", "wayland-0", none, "wayland-1", none, false);
+    row("Wayland first, whatever X says", "wayland-0", ":0", "wayland-0", ":1", true);
+    row("Wayland and X", "wayland-0", none, none, ":0", false);
+    row("a folder separator is not a name's end", "a/b", none, "a%2Fb", none, false);
+    row("long names of two compositors", QByteArray(200, 'w'), none, QByteArray(199, 'w') + 'x', none, false);
+}
+
+void TestHandOver::socketNameFollowsDisplay()
+{
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, x11);
+    QFETCH(QByteArray, otherWayland);
+    QFETCH(QByteArray, otherX11);
+    QFETCH(bool, same);
+    const QString runtime = QStringLiteral("/run/user/1000");
+    const QString name = shell::instance::socketName(runtime, wayland, x11);
+    const QString other = shell::instance::socketName(runtime, otherWayland, otherX11);
+    QCOMPARE(name == other, same);
+    for (const QString &each : {name, other}) {
+        QVERIFY2(each.startsWith(u"TfrmFIO") && !each.contains(u'/') && each.toLocal8Bit().size() <= 72,
+                 qPrintable(each));
+    }
+}
+
+// The copy on another display shows its own windows; another spelling of the same display hands
+// over.
+void TestHandOver::handOverStaysOnItsDisplay_data()
+{
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<bool>("handsOver");
+    QTest::newRow("another display") << QByteArray(":8") << false;
+    QTest::newRow("the same display, as a screen of it") << QByteArray("unix:7.0") << true;
+}
+
+void TestHandOver::handOverStaysOnItsDisplay()
+{
+    QFETCH(QByteArray, display);
+    QFETCH(bool, handsOver);
+    Copy first(m_runtime->path(), "respondent", {}, {}, ":7");
+    QVERIFY(first.waitForLine(QStringLiteral("ready")));
+    const qsizetype mark = first.mark();
+
+    Copy second(m_runtime->path(), "respondent", {}, {}, display);
+    if (handsOver) {
+        QVERIFY(second.process().waitForFinished(startTimeoutMs));
+        QCOMPARE(second.process().exitCode(), 0);
+        QVERIFY(!second.hasLine(QStringLiteral("built")));
+        QVERIFY(first.waitForLine(QStringLiteral("active frmFIO"), mark));
+    } else {
+        QVERIFY2(second.waitForLine(QStringLiteral("ready")), "a start on another display handed over");
+        first.settle();
+        QVERIFY(!first.hasLine(QStringLiteral("active frmFIO"), mark));
+        // …and that copy in turn takes the next start on its display.
+        const qsizetype secondMark = second.mark();
+        QCOMPARE(runSecondCopy(m_runtime->path(), display).exitCode, 0);
+        QVERIFY(second.waitForLine(QStringLiteral("active frmFIO"), secondMark));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHandOver)
