@@ -1,12 +1,47 @@
 #include "TextFileWriter.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 
 namespace shell {
+
+namespace {
+
+// The reason of a failed call in the system's words, from errno as the call left it: some
+// failures carry no reason of Qt's own (a temporary file that cannot be named says "Unknown
+// error").
+QString reasonOf(const QFileDevice &file, int systemError)
+{
+    return systemError != 0 ? qt_error_string(systemError) : file.errorString();
+}
+
+// The save the user asked for, written straight into the file: created, or emptied if it is
+// there, then written. Only where no temporary file can be made beside it, for it gives up the
+// whole-or-nothing promise: a write that fails half way leaves the file half written. A file
+// that this save created is removed again after a failure.
+WriteResult writeInPlace(const QString &path, const QByteArray &bytes)
+{
+    const bool existed = QFileInfo::exists(path);
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return WriteResult::failure(reasonOf(file, errno));
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = reasonOf(file, errno);
+        file.close();
+        if (!existed)
+            file.remove();
+        return WriteResult::failure(reason);
+    }
+    return WriteResult::success();
+}
+
+} // namespace
 
 WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
@@ -21,19 +56,30 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk, a size limit) shows in the count written
     // instead of vanishing in a later flush that reports success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return WriteResult::failure(file.errorString());
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int systemError = errno;
+        // The folder takes no new file (the target itself may still be writable), or the
+        // temporary name, the target's with a suffix, is longer than a name may be.
+        if (systemError == EACCES || systemError == EPERM || systemError == ENAMETOOLONG)
+            return writeInPlace(path, bytes);
+        return WriteResult::failure(reasonOf(file, systemError));
+    }
     errno = 0;
     if (file.write(bytes) != bytes.size()) {
-        const int systemError = errno;
-        const QString reason = file.error() != QFileDevice::NoError || systemError == 0
-                                   ? file.errorString()
-                                   : qt_error_string(systemError);
+        const QString reason = reasonOf(file, errno);
         file.cancelWriting();
         return WriteResult::failure(reason);
     }
-    if (!file.commit())
-        return WriteResult::failure(file.errorString());
+    errno = 0;
+    if (!file.commit()) {
+        const int systemError = errno;
+        // A temporary file made without a name (Linux) is given one only here, the target's
+        // with a suffix: for a target name near the limit that name is too long.
+        if (systemError == ENAMETOOLONG)
+            return writeInPlace(path, bytes);
+        return WriteResult::failure(reasonOf(file, systemError));
+    }
     return WriteResult::success();
 }
 

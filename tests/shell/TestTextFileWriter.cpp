@@ -87,6 +87,8 @@ private slots:
         QVERIFY(QDir().mkdir(locked));
         const QString existing = locked + QStringLiteral("/existing.txt");
         writeRaw(existing, "old");
+        // A writable file there is written in place (TestSaveInPlace); a read-only one is refused.
+        QVERIFY(QFile::setPermissions(existing, QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
 
         shell::WriteResult fresh, over;

@@ -115,7 +115,7 @@ private slots:
     }
 
     // A folder without write access: the standard error box with the system's reason, the window
-    // stays unsaved and a file already there keeps its bytes; another place then works.
+    // stays unsaved and a read-only file already there keeps its bytes; another place then works.
     void failedSaveIsReported()
     {
         DarmikRun run;
@@ -125,6 +125,7 @@ private slots:
         QVERIFY(QDir().mkdir(locked));
         const QString existing = locked + QStringLiteral("/old.txt");
         writeRaw(existing, "old bytes");
+        QVERIFY(QFile::setPermissions(existing, QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
 
         {

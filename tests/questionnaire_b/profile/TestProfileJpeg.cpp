@@ -194,6 +194,8 @@ private slots:
             std::optional<testing::PermissionsEnforced> enforced;
             std::optional<testing::FileSizeLimit> limit;
             if (kind == u"locked") {
+                // A writable file there would be written in place: this one is read-only.
+                QVERIFY(QFile::setPermissions(existing, QFile::ReadOwner));
                 QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
                 enforced.emplace();
             }
