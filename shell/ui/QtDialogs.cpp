@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
 
 namespace shell {
 
@@ -18,6 +20,24 @@ QMessageBox::Icon toQtIcon(DialogIcon icon)
     case DialogIcon::None: break;
     }
     return QMessageBox::NoIcon;
+}
+
+// Qt's file dialog keeps its history and last folder, that is the names of the files saved (the
+// respondents' names), in Qt's own settings file: read when a dialog opens, written when it
+// closes. The programs keep no state, so every QSettings of the process is pointed below the null
+// device, where no folder can be made: nothing is read there and nothing can be written. The
+// last chosen file lives only in the windows that propose it again.
+void keepNoSettings()
+{
+    static const bool pointed = [] {
+        const QString nowhere = QProcess::nullDevice();
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+                QSettings::setPath(format, scope, nowhere);
+        }
+        return true;
+    }();
+    Q_UNUSED(pointed);
 }
 
 } // namespace
@@ -47,6 +67,7 @@ void QtDialogs::showError(QWidget *parent, const QString &text)
 
 std::optional<QString> QtDialogs::chooseSaveFile(QWidget *parent, const SaveFileOptions &options)
 {
+    keepNoSettings();
     QFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

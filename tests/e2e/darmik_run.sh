@@ -77,6 +77,7 @@ click "$results" "${MENU_EXIT[@]}"
 wait_exit "$darmik_PID"
 [ "$EXIT_CODE" = 0 ] || fail "DarmikEPI ended with $EXIT_CODE"
 day_after="$(today)"
+check_nothing_written
 
 step "checking the saved result"
 darmik_check_report "$report" "$ANSWERS" "Сидоров Иван" "$day_before" "$day_after"

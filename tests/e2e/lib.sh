@@ -102,7 +102,11 @@ start_x() {
     [ "${1:-}" = --no-wm ] && return 0
 
     step "starting openbox"
-    openbox --sm-disable >"$E2E_OUTPUT/openbox.log" 2>&1 &
+    # With a home of its own: it keeps a log in its cache folder, and the programs' home must
+    # hold only what they write themselves (check_nothing_written).
+    mkdir -p "$E2E_TMP/wm-home"
+    HOME="$E2E_TMP/wm-home" XDG_CONFIG_HOME="$E2E_TMP/wm-home/.config" XDG_CACHE_HOME="$E2E_TMP/wm-home/.cache" \
+        XDG_DATA_HOME="$E2E_TMP/wm-home/.local/share" openbox --sm-disable >"$E2E_OUTPUT/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     for _ in $(seq $((E2E_WAIT * 10))); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
@@ -319,6 +323,17 @@ same_bytes() {
 # windows1251 TEXT_FILE OUT: the UTF-8 lines in Windows-1251, CR LF after every line.
 windows1251() {
     sed 's/$/\r/' "$1" | iconv -f UTF-8 -t CP1251 >"$2"
+}
+
+# check_nothing_written: the programs write nothing but the files the user saved. The home and
+# XDG folders were empty when the run began (as mkdir above left them) and must be so at its end:
+# a file there would outlive the run, with the respondents' names in it (a save dialog's history).
+check_nothing_written() {
+    local left
+    left="$(find "$HOME" "$XDG_RUNTIME_DIR" -mindepth 1 \
+        ! -path "$XDG_CONFIG_HOME" ! -path "$XDG_CACHE_HOME" ! -path "$HOME/.local" ! -path "$XDG_DATA_HOME" \
+        -printf '%P\n' 2>&1)"
+    [ -z "$left" ] || fail "the run left behind in the home and runtime folders: $(tr '\n' ' ' <<<"$left")"
 }
 
 # --- what the programs must save ---------------------------------------------------------------

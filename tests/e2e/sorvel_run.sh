@@ -132,6 +132,7 @@ wait_exit "$sorvel_PID"
 [ "$EXIT_CODE" = 0 ] || fail "Sorvel187 ended with $EXIT_CODE"
 [ -z "$(find_window "Внимание!")" ] || fail "a question was left open"
 day_after="$(today)"
+check_nothing_written
 
 step "checking the saved report"
 expected="$E2E_OUTPUT/expected-report.txt"
