@@ -34,6 +34,22 @@ private slots:
         }
     }
 
+    // "Нет" to a negated question ("Вы никогда не …?") often means agreement in Russian, which would
+    // let a respondent who claims the ideal escape the key: every statement asks positively.
+    void noStatementIsANegatedQuestion()
+    {
+        QString error;
+        const std::optional<EpiItemBank> bank = EpiItemBank::load(error);
+        QVERIFY2(bank.has_value(), qPrintable(error));
+        for (int item = 1; item <= 57; ++item) {
+            const QString text = bank->statement(item);
+            const bool negated = text.contains(QStringLiteral("никогда не")) || text.startsWith(QStringLiteral("Вы не "))
+                                 || text.startsWith(QStringLiteral("Вы никогда")) || text.startsWith(QStringLiteral("Вам не "))
+                                 || text.startsWith(QStringLiteral("Вас не "));
+            QVERIFY2(!negated, qPrintable(QStringLiteral("%1: %2").arg(item).arg(text)));
+        }
+    }
+
     void instructionIsEightLines()
     {
         QString error;

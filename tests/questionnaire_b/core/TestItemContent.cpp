@@ -3,6 +3,7 @@
 #include "ItemContent.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +83,21 @@ private slots:
         const shell::ContentLines instruction = loadInstruction();
         QVERIFY2(instruction.ok(), qPrintable(instruction.error));
         QCOMPARE(instruction.lines.size(), InstructionLineCount);
+    }
+
+    // The items are shared by women and men, so no wording speaks as a man ("не уверен", "согласен",
+    // "одному"); and "не знаю" is no middle for a self-description.
+    void realItemsUseNeutralFormsAndRealMiddles()
+    {
+        const QRegularExpression masculine(QStringLiteral("(?<!\\w)(не уверен|согласен|одному|не знаю)(?!\\w)"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+        const ItemTexts texts = loadItemTexts(itemsResourcePath());
+        QVERIFY2(texts.ok(), qPrintable(texts.error));
+        for (int item = 1; item <= ItemCount; ++item) {
+            const ItemText &shown = texts.items[item - 1];
+            for (const QString &text : {shown.question, shown.textA, shown.textB, shown.textC})
+                QVERIFY2(!masculine.match(text).hasMatch(), qPrintable(QStringLiteral("%1: %2").arg(item).arg(text)));
+        }
     }
 
     void acceptsWellFormedItems_data()
