@@ -1,5 +1,6 @@
 #include "InstanceClient.h"
 
+#include "InstanceAddress.h"
 #include "InstanceChannel.h"
 
 #include <cerrno>
@@ -38,13 +39,10 @@ private:
 
 enum class Connect { Connected, Absent, Refused, Busy };
 
-Connect connectTo(const Fd &socket, const QByteArray &path)
+Connect connectTo(const Fd &socket, const SocketPlace &place)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), path.size());
     for (int attempt = 0;; ++attempt) {
-        if (::connect(socket.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
+        if (::connect(socket.get(), place.address(), place.addressLength()) == 0)
             return Connect::Connected;
         if (errno == EINTR)
             continue;
@@ -82,15 +80,14 @@ int readVisibility(const Fd &socket)
 
 } // namespace
 
-Probe probe(const QString &path)
+Probe probe(const SocketPlace &place)
 {
-    const QByteArray native = path.toLocal8Bit();
-    if (native.isEmpty() || native.size() >= static_cast<int>(sizeof(sockaddr_un::sun_path)))
+    if (!place.isValid())
         return Probe::None;
     Fd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (socket.get() < 0)
         return Probe::None;
-    switch (connectTo(socket, native)) {
+    switch (connectTo(socket, place)) {
     case Connect::Connected:
     case Connect::Busy:
         return Probe::Live;
@@ -102,15 +99,20 @@ Probe probe(const QString &path)
     return Probe::None;
 }
 
+Probe probe(const QString &path)
+{
+    return probe(SocketPlace(path));
+}
+
 HandOver handOverToRunningCopy(const QString &path)
 {
-    const QByteArray native = path.toLocal8Bit();
-    if (native.isEmpty() || native.size() >= static_cast<int>(sizeof(sockaddr_un::sun_path)))
+    const SocketPlace place(path);
+    if (!place.isValid())
         return HandOver::NoRunningCopy;
     Fd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (socket.get() < 0)
         return HandOver::NoRunningCopy;
-    switch (connectTo(socket, native)) {
+    switch (connectTo(socket, place)) {
     case Connect::Absent:
     case Connect::Refused:
         return HandOver::NoRunningCopy;

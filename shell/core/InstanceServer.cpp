@@ -1,5 +1,6 @@
 #include "InstanceServer.h"
 
+#include "InstanceAddress.h"
 #include "InstanceChannel.h"
 #include "InstanceClient.h"
 
@@ -8,11 +9,15 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -21,6 +26,158 @@ namespace shell::instance {
 namespace {
 
 constexpr int listenBacklog = 50;
+constexpr int maxClearedDepth = 16;  // a folder in the way is cleared to this depth …
+constexpr int maxClearedEntries = 1000; // … and this many entries, or left alone
+constexpr mode_t socketMode = S_IRUSR | S_IWUSR;
+
+// The file system a folder is on, told apart from a mount of another part of the same device.
+struct Mount
+{
+    dev_t device = 0;
+    std::uint64_t id = 0;
+    bool hasId = false;
+
+    bool operator==(const Mount &other) const
+    {
+        return device == other.device && (!hasId || !other.hasId || id == other.id);
+    }
+};
+
+bool mountOf(int fd, Mount &mount)
+{
+    struct statx info{};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MNT_ID, &info) != 0)
+        return false;
+    mount.device = makedev(info.stx_dev_major, info.stx_dev_minor);
+    mount.hasId = (info.stx_mask & STATX_MNT_ID) != 0;
+    mount.id = info.stx_mnt_id;
+    return true;
+}
+
+// Goes through the folder <parent>/<name> and everything in it, and with remove set removes it all:
+// links are removed, never followed. It fails on a mount inside (whatever is on another file
+// system is never touched) and past the bounds on depth and entries; a first pass without remove
+// tells whether the whole can go, so that a folder that cannot is left as it was.
+bool clearFolder(int parent, const char *name, const Mount &top, bool remove, int depth, int &budget)
+{
+    if (depth > maxClearedDepth)
+        return false;
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT;
+    Mount mount;
+    if (!mountOf(fd, mount) || !(mount == top)) {
+        ::close(fd);
+        return false;
+    }
+    DIR *folder = ::fdopendir(fd);
+    if (!folder) {
+        ::close(fd);
+        return false;
+    }
+    bool removed = true;
+    while (removed) {
+        errno = 0;
+        const dirent *entry = ::readdir(folder);
+        if (!entry) {
+            removed = errno == 0;
+            break;
+        }
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        if (--budget < 0) {
+            removed = false;
+            break;
+        }
+        struct stat info{};
+        if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            removed = errno == ENOENT;
+            continue;
+        }
+        if (S_ISDIR(info.st_mode))
+            removed = clearFolder(fd, entry->d_name, top, remove, depth + 1, budget);
+        else if (remove)
+            removed = ::unlinkat(fd, entry->d_name, 0) == 0 || errno == ENOENT;
+    }
+    ::closedir(folder);
+    return removed && (!remove || ::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT);
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the socket file at the place if it is still the one looked at.
+bool removeIfSame(const SocketPlace &place, const struct stat &seen)
+{
+    struct stat now{};
+    if (::fstatat(place.folder(), place.name(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (!sameFile(now, seen))
+        return true; // something new came; binding finds out what
+    return ::unlinkat(place.folder(), place.name(), 0) == 0 || errno == ENOENT;
+}
+
+enum class Room { Free, Taken, Blocked };
+
+// Clears the place of whatever stands there and is not a live copy's socket.
+Room makeRoom(const SocketPlace &place)
+{
+    struct stat info{};
+    if (::fstatat(place.folder(), place.name(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Room::Free : Room::Blocked;
+    if (S_ISSOCK(info.st_mode)) {
+        // Nobody listens (or nobody we may reach: a socket an earlier copy left without write
+        // access for its owner): left by a copy that is gone or cannot be found anyway.
+        if (probe(place) == Probe::Live)
+            return Room::Taken;
+        return removeIfSame(place, info) ? Room::Free : Room::Blocked;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        Mount top;
+        int checked = maxClearedEntries;
+        int removed = maxClearedEntries;
+        return mountOf(place.folder(), top) && clearFolder(place.folder(), place.name(), top, false, 0, checked)
+                       && clearFolder(place.folder(), place.name(), top, true, 0, removed)
+                   ? Room::Free
+                   : Room::Blocked;
+    }
+    // A file, a link (the link goes; what it points to stays), a pipe, a device node.
+    return ::unlinkat(place.folder(), place.name(), 0) == 0 || errno == ENOENT ? Room::Free : Room::Blocked;
+}
+
+// A new socket bound at the place, or -1 with errno set.
+int bindAt(const SocketPlace &place)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    // Linux gives a socket file the mode of its socket less the umask, so with the mode set before
+    // bind the file is never open to others, not even for a moment.
+    if (::fchmod(fd, socketMode) != 0 || ::bind(fd, place.address(), place.addressLength()) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+// Gives the bound socket file exactly the owner's read and write, whatever the umask took away
+// (without write access its owner could not connect), and checks that it is ours.
+bool settleMode(const SocketPlace &place, struct stat &bound)
+{
+    if (::fstatat(place.folder(), place.name(), &bound, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISSOCK(bound.st_mode)
+        || bound.st_uid != ::geteuid())
+        return false;
+    if ((bound.st_mode & 07777) == socketMode)
+        return true;
+    const struct stat before = bound;
+    return ::fchmodat(place.folder(), place.name(), socketMode, AT_SYMLINK_NOFOLLOW) == 0
+           && ::fstatat(place.folder(), place.name(), &bound, AT_SYMLINK_NOFOLLOW) == 0
+           && sameFile(before, bound) && S_ISSOCK(bound.st_mode) && (bound.st_mode & 07777) == socketMode;
+}
 
 } // namespace
 
@@ -70,53 +227,42 @@ InstanceServer::~InstanceServer()
     delete m_listenerNotifier;
     ::close(m_listener);
     // The next start then finds nothing; a file another copy has since put there stays.
-    const QByteArray native = m_path.toLocal8Bit();
     struct stat now{};
-    if (::lstat(native.constData(), &now) == 0 && now.st_dev == m_device && now.st_ino == m_inode)
-        ::unlink(native.constData());
+    if (::fstatat(m_place->folder(), m_place->name(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == m_device
+        && now.st_ino == m_inode)
+        ::unlinkat(m_place->folder(), m_place->name(), 0);
 }
 
 bool InstanceServer::listen(const QString &path)
 {
     if (m_listener >= 0 || path.isEmpty())
         return false;
-    const QByteArray native = path.toLocal8Bit();
-    sockaddr_un address{};
-    if (native.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+    auto place = std::make_unique<SocketPlace>(path);
+    if (!place->isValid())
         return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, native.constData(), native.size());
 
-    switch (probe(path)) {
-    case Probe::Live:
-        return false;
-    case Probe::Stale:
-        ::unlink(native.constData());
-        break;
-    case Probe::None:
-        break;
+    int fd = -1;
+    // Another copy may start at the same instant and take the place between a look and the bind:
+    // the place is looked at again, a few times.
+    for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+        if (makeRoom(*place) != Room::Free)
+            return false;
+        fd = bindAt(*place);
+        if (fd < 0 && errno != EADDRINUSE)
+            return false;
     }
-
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    // Linux gives a socket file the mode of its socket (less the umask), so with the mode set
-    // before bind the file is user-only from the moment it exists, whatever the process's umask.
-    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0
-        || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
-        ::close(fd); // a file already there (another copy started at the same instant) is not ours
-        return false;
-    }
     struct stat bound{};
-    if (::lstat(native.constData(), &bound) != 0 || (bound.st_mode & (S_IRWXG | S_IRWXO)) != 0
-        || ::listen(fd, listenBacklog) != 0) {
+    if (!settleMode(*place, bound) || ::listen(fd, listenBacklog) != 0) {
         ::close(fd);
-        ::unlink(native.constData());
+        removeIfSame(*place, bound);
         return false;
     }
 
     m_listener = fd;
     m_path = path;
+    m_place = std::move(place);
     m_device = bound.st_dev;
     m_inode = bound.st_ino;
     m_listenerNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);

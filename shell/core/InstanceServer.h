@@ -6,10 +6,13 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <memory>
 
 class QSocketNotifier;
 
 namespace shell::instance {
+
+class SocketPlace;
 
 // The running copy's side of the channel (see InstanceChannel.h): a plain AF_UNIX listening socket
 // watched by the event loop, so that the programs need nothing beyond QtCore for it. Each
@@ -31,9 +34,13 @@ public:
     explicit InstanceServer(Handlers handlers, QObject *parent = nullptr);
     ~InstanceServer() override; // closes every connection and removes the socket file, if still ours
 
-    // Listens at the path with user-only access. What a crashed copy left there (or any other file
-    // under the key in the user's private folder) is replaced; a live copy is left alone and
-    // listening fails.
+    // Listens at the path with user-only access (mode 0600, whatever the umask). Whatever stands
+    // at the path and is not a live copy's socket is replaced: a socket left by a copy that
+    // crashed, a file, a symbolic link (never what it points to), a folder with what is in it
+    // (without following links or leaving the folder's file system). A live copy is left alone and
+    // listening fails, as it does when the place cannot be cleared; the program then runs on its
+    // own. A runtime folder whose path is too long for a socket address is reached through the
+    // open folder.
     bool listen(const QString &path);
     // The path listened at; empty when not listening.
     QString path() const;
@@ -50,6 +57,7 @@ private:
     Handlers m_handlers;
     int m_listener = -1;
     QSocketNotifier *m_listenerNotifier = nullptr;
+    std::unique_ptr<SocketPlace> m_place;
     QString m_path;
     // The socket file as bound, so that exit removes only our own, never one a later copy put there.
     dev_t m_device = 0;

@@ -3,6 +3,7 @@
 // Every process gets its own private runtime folder, so the tests never meet a real program.
 #include "InstanceChannel.h"
 
+#include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -171,7 +172,10 @@ private slots:
     void startsOverStaleSocket_data();
     void startsOverStaleSocket();
     void cleanExitRemovesSocket();
+    void withoutChannelEachCopyRuns();
+    void socketIsPrivate_data();
     void socketIsPrivate();
+    void longRuntimeFolderHasChannel();
     void anotherRuntimeFolderIsNotReached();
     void garbageIsDroppedWithoutEffect_data();
     void garbageIsDroppedWithoutEffect();
@@ -253,11 +257,29 @@ void TestHandOver::startsOverStaleSocket_data()
     QTest::newRow("socket file nobody listens on") << "socket";
     QTest::newRow("socket of a killed copy") << "killed copy";
     QTest::newRow("plain file under the key") << "file";
+    QTest::newRow("dangling symbolic link") << "dangling link";
+    QTest::newRow("link to a file elsewhere") << "link to file";
+    QTest::newRow("link to a folder elsewhere") << "link to folder";
+    QTest::newRow("empty folder") << "folder";
+    QTest::newRow("folder with files, folders and links out") << "full folder";
 }
 
+// Whatever stands at the key is replaced, and nothing outside it is touched: what links there
+// point to stays as it was.
 void TestHandOver::startsOverStaleSocket()
 {
     QFETCH(QString, left);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString outsideFile = elsewhere.filePath(QStringLiteral("keep.txt"));
+    const QString outsideFolder = elsewhere.filePath(QStringLiteral("keep"));
+    QVERIFY(QDir().mkpath(outsideFolder + QStringLiteral("/inner")));
+    for (const QString &file : {outsideFile, outsideFolder + QStringLiteral("/inner/keep.txt")}) {
+        QFile keep(file);
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.write("keep");
+    }
+
     if (left == u"killed copy") {
         Copy crashed(m_runtime->path(), "respondent");
         QVERIFY(crashed.waitForLine(QStringLiteral("ready")));
@@ -267,6 +289,20 @@ void TestHandOver::startsOverStaleSocket()
         QFile file(socketPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("left over");
+    } else if (left == u"dangling link") {
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("gone")), socketPath()));
+    } else if (left == u"link to file") {
+        QVERIFY(QFile::link(outsideFile, socketPath()));
+    } else if (left == u"link to folder") {
+        QVERIFY(QFile::link(outsideFolder, socketPath()));
+    } else if (left == u"folder") {
+        QVERIFY(QDir().mkdir(socketPath()));
+    } else if (left == u"full folder") {
+        QVERIFY(QDir().mkpath(socketPath() + QStringLiteral("/a/b")));
+        QFile file(socketPath() + QStringLiteral("/a/b/file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(outsideFolder, socketPath() + QStringLiteral("/a/to-folder")));
+        QVERIFY(QFile::link(outsideFile, socketPath() + QStringLiteral("/to-file")));
     } else {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         QVERIFY(fd >= 0);
@@ -277,13 +313,44 @@ void TestHandOver::startsOverStaleSocket()
         QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
         ::close(fd);
     }
-    QVERIFY(QFileInfo::exists(socketPath()));
+    struct stat info{};
+    QCOMPARE(::lstat(socketPath().toLocal8Bit().constData(), &info), 0);
 
     Copy next(m_runtime->path(), "respondent");
     QVERIFY2(next.waitForLine(QStringLiteral("ready")), "a stale socket kept the program from starting");
     const qsizetype mark = next.mark();
     QCOMPARE(runSecondCopy(m_runtime->path()).exitCode, 0);
-    QVERIFY(next.waitForLine(QStringLiteral("active frmFIO"), mark));
+    QVERIFY2(next.waitForLine(QStringLiteral("active frmFIO"), mark), "the copy started without its channel");
+
+    QVERIFY(QFileInfo(outsideFile).isFile());
+    QVERIFY(QFileInfo(outsideFolder + QStringLiteral("/inner/keep.txt")).isFile());
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList({"keep", "keep.txt"}));
+}
+
+// A folder too deep to clear safely is left as it was: then there is no channel, and every copy runs on
+// its own as a single copy would.
+void TestHandOver::withoutChannelEachCopyRuns()
+{
+    QString deepest = socketPath();
+    for (int level = 0; level < 24; ++level)
+        deepest += QStringLiteral("/d");
+    QVERIFY(QDir().mkpath(deepest));
+    QFile file(deepest + QStringLiteral("/file"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QFile shallow(socketPath() + QStringLiteral("/file")); // the folder is left whole, not in part
+    QVERIFY(shallow.open(QIODevice::WriteOnly));
+    shallow.close();
+
+    Copy first(m_runtime->path(), "respondent");
+    QVERIFY(first.waitForLine(QStringLiteral("ready")));
+    Copy second(m_runtime->path(), "respondent");
+    QVERIFY2(second.waitForLine(QStringLiteral("ready")), "a start without a channel ended");
+    first.settle();
+    QCOMPARE(first.process().state(), QProcess::Running);
+    QVERIFY(file.exists());
+    QVERIFY(shallow.exists());
 }
 
 void TestHandOver::cleanExitRemovesSocket()
@@ -302,15 +369,47 @@ void TestHandOver::cleanExitRemovesSocket()
     QVERIFY(next.waitForLine(QStringLiteral("ready")));
 }
 
+void TestHandOver::socketIsPrivate_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::newRow("usual umask") << 022;
+    QTest::newRow("no umask") << 0;
+    QTest::newRow("umask without the owner's write") << 0277;
+    QTest::newRow("umask without the owner's read") << 0477;
+}
+
+// Whatever the umask, the socket is the owner's alone and the owner can reach it.
 void TestHandOver::socketIsPrivate()
 {
+    QFETCH(int, umask);
+    const mode_t saved = ::umask(static_cast<mode_t>(umask));
     Copy first(m_runtime->path(), "respondent");
+    ::umask(saved);
     QVERIFY(first.waitForLine(QStringLiteral("ready")));
     struct stat info{};
     QCOMPARE(::lstat(socketPath().toLocal8Bit().constData(), &info), 0);
     QVERIFY(S_ISSOCK(info.st_mode));
     QCOMPARE(info.st_uid, ::getuid());
-    QCOMPARE(info.st_mode & (S_IRWXG | S_IRWXO), 0u);
+    QCOMPARE(info.st_mode & 07777, static_cast<mode_t>(S_IRUSR | S_IWUSR));
+}
+
+// A runtime folder whose path is too long for a socket address still has its channel.
+void TestHandOver::longRuntimeFolderHasChannel()
+{
+    QString folder = m_runtime->path();
+    while (folder.size() < 160)
+        folder += QStringLiteral("/a-rather-long-folder-name");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    Copy first(folder, "respondent");
+    QVERIFY(first.waitForLine(QStringLiteral("ready")));
+    QVERIFY(QFileInfo(folder + QStringLiteral("/TfrmFIO")).exists());
+    const qsizetype mark = first.mark();
+    const SecondCopy second = runSecondCopy(folder);
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY(second.output.isEmpty());
+    QVERIFY(first.waitForLine(QStringLiteral("active frmFIO"), mark));
 }
 
 void TestHandOver::anotherRuntimeFolderIsNotReached()
