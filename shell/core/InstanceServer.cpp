@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -26,6 +27,9 @@ namespace shell::instance {
 namespace {
 
 constexpr int listenBacklog = 50;
+constexpr int acceptsPerWake = 16;   // then the event loop has its turn, however many wait
+constexpr int firstPauseMs = 25;     // out of descriptors: the first rest, doubled up to the longest
+constexpr int longestPauseMs = 200;  // well inside the half second a new copy waits on a full queue
 constexpr int maxClearedDepth = 16;  // a folder in the way is cleared to this depth …
 constexpr int maxClearedEntries = 1000; // … and this many entries, or left alone
 constexpr mode_t socketMode = S_IRUSR | S_IWUSR;
@@ -181,13 +185,14 @@ bool settleMode(const SocketPlace &place, struct stat &bound)
 
 } // namespace
 
-// One accepted connection: its socket and the part of a frame received so far. The lambdas
-// connected to its notifier own it, so it goes with the notifier.
+// One accepted connection: its socket, its notifier and deadline, and the part of a frame
+// received so far. The server's list owns it.
 struct InstanceServer::Connection
 {
     explicit Connection(int socket) : fd(socket) {}
     ~Connection()
     {
+        delete notifier; // with its deadline; only at the server's end, never from their signals
         if (fd >= 0)
             ::close(fd);
     }
@@ -196,12 +201,14 @@ struct InstanceServer::Connection
 
     // Ends the connection without acting on anything more it sends. The notifier stops watching
     // before the socket closes, so the event loop never watches a closed (or reused) descriptor.
-    void drop()
+    void close()
     {
         if (notifier) {
             notifier->setEnabled(false);
+            deadline->stop();
             notifier->deleteLater();
             notifier = nullptr;
+            deadline = nullptr;
         }
         if (fd >= 0) {
             ::close(fd);
@@ -211,9 +218,11 @@ struct InstanceServer::Connection
 
     int fd;
     QSocketNotifier *notifier = nullptr;
+    QTimer *deadline = nullptr; // a child of the notifier
     std::array<char, frameSize> frame{};
     int received = 0;
     int frames = 0;
+    bool reading = false; // its frames are being acted on: it stays until that is over
 };
 
 InstanceServer::InstanceServer(Handlers handlers, QObject *parent) : QObject(parent), m_handlers(std::move(handlers))
@@ -224,6 +233,7 @@ InstanceServer::~InstanceServer()
 {
     if (m_listener < 0)
         return;
+    m_connections.clear();
     delete m_listenerNotifier;
     ::close(m_listener);
     // The next start then finds nothing; a file another copy has since put there stays.
@@ -267,6 +277,9 @@ bool InstanceServer::listen(const QString &path)
     m_inode = bound.st_ino;
     m_listenerNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(m_listenerNotifier, &QSocketNotifier::activated, this, &InstanceServer::acceptConnections);
+    m_pause = new QTimer(this);
+    m_pause->setSingleShot(true);
+    connect(m_pause, &QTimer::timeout, this, [this] { m_listenerNotifier->setEnabled(true); });
     return true;
 }
 
@@ -277,26 +290,79 @@ QString InstanceServer::path() const
 
 void InstanceServer::acceptConnections()
 {
-    for (;;) {
+    for (int accepted = 0; accepted < acceptsPerWake; ++accepted) {
         const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
-            return; // EAGAIN: none left; anything else is tried again when the listener is next ready
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return; // none left
+            // Out of descriptors: an idle connection gives its own up. Out of them still, or of
+            // memory: the listener rests a moment, since it stays ready while the queue is full
+            // and trying again at once would only spin.
+            if ((errno == EMFILE || errno == ENFILE) && pushOutOne(nullptr, true))
+                continue;
+            pauseAccepting();
+            return;
         }
-        auto connection = std::make_shared<Connection>(fd);
-        auto *notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-        connection->notifier = notifier;
-        connect(notifier, &QSocketNotifier::activated, this, [this, connection] { readFrames(*connection); });
-        auto *deadline = new QTimer(notifier);
-        deadline->setSingleShot(true);
-        connect(deadline, &QTimer::timeout, this, [connection] { connection->drop(); });
-        deadline->start(connectionDeadlineMs);
+        m_pauseMs = 0;
+        Connection &connection = *m_connections.emplace_back(std::make_unique<Connection>(fd));
+        connection.notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        Connection *const held = &connection;
+        connect(connection.notifier, &QSocketNotifier::activated, this, [this, held] { readFrames(*held); });
+        connection.deadline = new QTimer(connection.notifier);
+        connection.deadline->setSingleShot(true);
+        connect(connection.deadline, &QTimer::timeout, this, [this, held] { drop(*held); });
+        connection.deadline->start(connectionDeadlineMs);
+        // A new copy sends its first request as soon as it is connected: it is acted on now, and
+        // the new connection is not the one pushed out (which may end it, and shorten the list).
+        readFrames(connection);
+        if (m_connections.size() > static_cast<std::size_t>(maxConnections))
+            pushOutOne(held, false);
     }
+}
+
+void InstanceServer::pauseAccepting()
+{
+    m_listenerNotifier->setEnabled(false);
+    m_pauseMs = m_pauseMs == 0 ? firstPauseMs : std::min(2 * m_pauseMs, longestPauseMs);
+    m_pause->start(m_pauseMs);
+}
+
+// Drops the oldest connection that has not sent a whole frame yet, or else (unless only an idle one
+// may go) the oldest of all; never the one spared.
+bool InstanceServer::pushOutOne(const Connection *spared, bool idleOnly)
+{
+    Connection *oldest = nullptr;
+    for (const std::unique_ptr<Connection> &connection : m_connections) {
+        if (connection.get() == spared || connection->reading || connection->fd < 0)
+            continue;
+        if (connection->frames == 0) {
+            oldest = connection.get();
+            break;
+        }
+        if (!oldest && !idleOnly)
+            oldest = connection.get();
+    }
+    if (!oldest)
+        return false;
+    drop(*oldest);
+    return true;
+}
+
+void InstanceServer::drop(Connection &connection)
+{
+    connection.close();
+    if (connection.reading)
+        return; // readFrames lets it go when it is done with it
+    m_connections.remove_if([&connection](const std::unique_ptr<Connection> &each) { return each.get() == &connection; });
 }
 
 void InstanceServer::readFrames(Connection &connection)
 {
+    if (connection.reading)
+        return;
+    connection.reading = true;
     while (connection.fd >= 0) {
         const ssize_t got = ::recv(connection.fd, connection.frame.data() + connection.received,
                                    frameSize - connection.received, 0);
@@ -304,12 +370,12 @@ void InstanceServer::readFrames(Connection &connection)
             if (errno == EINTR)
                 continue;
             if (errno != EAGAIN && errno != EWOULDBLOCK)
-                connection.drop();
-            return;
+                connection.close();
+            break;
         }
         if (got == 0) { // the other copy is done, or gave up in the middle of a frame
-            connection.drop();
-            return;
+            connection.close();
+            break;
         }
         connection.received += static_cast<int>(got);
         if (connection.received < frameSize)
@@ -319,8 +385,8 @@ void InstanceServer::readFrames(Connection &connection)
         const std::optional<Request> request =
             decodeFrame(QByteArray::fromRawData(connection.frame.data(), frameSize));
         if (!request || ++connection.frames > maxFramesPerConnection) {
-            connection.drop();
-            return;
+            connection.close();
+            break;
         }
         switch (*request) {
         case Request::IsVisible:
@@ -336,13 +402,16 @@ void InstanceServer::readFrames(Connection &connection)
             break;
         }
     }
+    connection.reading = false;
+    if (connection.fd < 0)
+        drop(connection);
 }
 
 void InstanceServer::answer(Connection &connection, char byte)
 {
     // One byte into an empty socket buffer: it goes at once, or the other copy is gone.
     if (::send(connection.fd, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1)
-        connection.drop();
+        connection.close();
 }
 
 } // namespace shell::instance

@@ -6,9 +6,11 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <list>
 #include <memory>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace shell::instance {
 
@@ -19,7 +21,10 @@ class SocketPlace;
 // connection may send up to three fixed frames; the first frame that is not one of them, a fourth
 // frame, or a connection that stays open longer than a short deadline is dropped without acting on
 // it. Reading is bounded to one frame at a time, so an oversized or endless stream never grows
-// memory or blocks the program.
+// memory or blocks the program. At most a few connections are held at once: a new one pushes out
+// the oldest that has not sent a whole frame, so that a flood of idle connections costs a few file
+// descriptors and never keeps a real hand-over out; when accepting fails for want of descriptors
+// or memory, the server waits a moment before it tries again instead of spinning.
 class InstanceServer final : public QObject
 {
     Q_OBJECT
@@ -46,18 +51,25 @@ public:
     QString path() const;
 
     static constexpr int connectionDeadlineMs = 2000;
+    static constexpr int maxConnections = 8;
 
 private:
     struct Connection;
 
     void acceptConnections();
+    void pauseAccepting();
+    bool pushOutOne(const Connection *spared, bool idleOnly);
     void readFrames(Connection &connection);
     void answer(Connection &connection, char byte);
+    void drop(Connection &connection);
 
     Handlers m_handlers;
     int m_listener = -1;
     QSocketNotifier *m_listenerNotifier = nullptr;
+    QTimer *m_pause = nullptr;
+    int m_pauseMs = 0;
     std::unique_ptr<SocketPlace> m_place;
+    std::list<std::unique_ptr<Connection>> m_connections; // oldest first
     QString m_path;
     // The socket file as bound, so that exit removes only our own, never one a later copy put there.
     dev_t m_device = 0;

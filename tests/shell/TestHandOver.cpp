@@ -4,12 +4,17 @@
 #include "InstanceChannel.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
+#include <vector>
+
+#include <sys/resource.h>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -146,6 +151,66 @@ SecondCopy runSecondCopy(const QString &runtimeFolder, const QByteArray &display
     return result;
 }
 
+// The descriptors a process holds open, by number.
+QList<int> openDescriptors(qint64 pid)
+{
+    QList<int> numbers;
+    const QStringList entries = QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries)
+        numbers.append(entry.toInt());
+    return numbers;
+}
+
+// The processor time a process has used so far, in seconds.
+double processorSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // After the command's closing parenthesis: state, then fields 4 …; utime and stime are 14 and 15.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// Idle connections to the socket, opened as fast as the other side lets them in, and held.
+class Flood
+{
+public:
+    Flood(const QString &path, int count, int forMs)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = path.toLocal8Bit();
+        std::memcpy(address.sun_path, native.constData(), native.size());
+        QDeadlineTimer deadline(forMs);
+        while (static_cast<int>(m_sockets.size()) < count && !deadline.hasExpired()) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (fd < 0)
+                break;
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+                m_sockets.push_back(fd);
+            } else {
+                ::close(fd);
+                QThread::msleep(1); // the queue is full: the other side's turn
+            }
+        }
+    }
+    ~Flood()
+    {
+        for (int fd : m_sockets)
+            ::close(fd);
+    }
+    Flood(const Flood &) = delete;
+    Flood &operator=(const Flood &) = delete;
+    int size() const { return static_cast<int>(m_sockets.size()); }
+
+private:
+    std::vector<int> m_sockets;
+};
+
 bool noneStartsWith(const QStringList &lines, const QStringList &prefixes)
 {
     for (const QString &line : lines) {
@@ -176,6 +241,8 @@ private slots:
     void socketIsPrivate_data();
     void socketIsPrivate();
     void longRuntimeFolderHasChannel();
+    void floodOfIdleConnections_data();
+    void floodOfIdleConnections();
     void anotherRuntimeFolderIsNotReached();
     void garbageIsDroppedWithoutEffect_data();
     void garbageIsDroppedWithoutEffect();
@@ -528,6 +595,62 @@ void TestHandOver::qtTextsAreRussianBeforeWindows()
     Copy first(m_runtime->path(), "respondent", locale);
     QVERIFY(first.waitForLine(QStringLiteral("built")));
     QVERIFY(first.hasLine(QStringLiteral("built yes=&Да")));
+}
+
+void TestHandOver::floodOfIdleConnections_data()
+{
+    QTest::addColumn<bool>("exhausted");
+    QTest::newRow("descriptors to spare") << false;
+    QTest::newRow("no descriptor left") << true;
+}
+
+// Another process of the user opens connection after connection and sends nothing. The copy holds
+// only a few of them, does not spin when it has no descriptor left to accept one, and a real
+// second start still gets through.
+void TestHandOver::floodOfIdleConnections()
+{
+    QFETCH(bool, exhausted);
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers' run-time checks whether memory is readable through a pipe: with no descriptor
+    // left, its check of a virtual call fails and halts the copy.
+    if (exhausted)
+        QSKIP("the sanitizers' run-time needs descriptors of its own");
+#endif
+    Copy first(m_runtime->path(), "respondent");
+    QVERIFY(first.waitForLine(QStringLiteral("ready")));
+    const qint64 pid = first.process().processId();
+    const QList<int> before = openDescriptors(pid);
+    QVERIFY(!before.isEmpty());
+
+    rlimit saved{};
+    if (exhausted) {
+        // The lowest free number is the next descriptor: with the limit there, none is left.
+        int lowestFree = 0;
+        while (before.contains(lowestFree))
+            ++lowestFree;
+        QCOMPARE(::prlimit(static_cast<pid_t>(pid), RLIMIT_NOFILE, nullptr, &saved), 0);
+        rlimit none = saved;
+        none.rlim_cur = static_cast<rlim_t>(lowestFree);
+        QCOMPARE(::prlimit(static_cast<pid_t>(pid), RLIMIT_NOFILE, &none, nullptr), 0);
+    }
+
+    const double processorBefore = processorSeconds(pid);
+    QElapsedTimer wall;
+    wall.start();
+    Flood flood(socketPath(), 1200, 1500);
+    QVERIFY(flood.size() > 40);
+    QThread::msleep(1000);
+    first.settle();
+    const double busy = (processorSeconds(pid) - processorBefore) / (static_cast<double>(wall.elapsed()) / 1000);
+    QVERIFY2(busy < 0.4, qPrintable(QStringLiteral("the copy was busy %1 % of the time").arg(busy * 100)));
+    const qsizetype held = openDescriptors(pid).size() - before.size();
+    QVERIFY2(held <= 16, qPrintable(QStringLiteral("%1 descriptors more than before").arg(held)));
+
+    if (exhausted)
+        QCOMPARE(::prlimit(static_cast<pid_t>(pid), RLIMIT_NOFILE, &saved, nullptr), 0);
+    const qsizetype mark = first.mark();
+    QCOMPARE(runSecondCopy(m_runtime->path()).exitCode, 0);
+    QVERIFY2(first.waitForLine(QStringLiteral("active frmFIO"), mark), "the second start was not served");
 }
 
 void TestHandOver::socketNameFollowsDisplay_data()
