@@ -1,9 +1,11 @@
 #include "CommonLook.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -52,55 +54,84 @@ void placeCentred(QWidget *window, const QMargins &frame)
                               window->size()));
 }
 
-// A window manager frames a window only once it is mapped, after the program has placed it. This
-// watches a window placed before its frame was known and, as soon as the frame is reported,
-// centres it again by its outer size. It ends when it has done so, or when the window is hidden
-// again: by then the place is the user's.
+// A window manager frames a window only once it is mapped, after the program has placed it, and
+// Qt may learn the frame in steps (from the window tree first, from the manager's own figures
+// later). This watches a window placed before its frame was known and centres it again by its
+// outer size whenever the reported frame differs from the one it was placed with. It ends when the
+// window is hidden again, when the window no longer stands where it was put (the user or the
+// manager moved it: the place is theirs), or a while after the first showing.
 class FrameWatcher : public QObject
 {
 public:
-    explicit FrameWatcher(QWidget *window) : QObject(window), m_window(window)
+    FrameWatcher(QWidget *window, const QMargins &placedWith) : QObject(window), m_window(window),
+        m_frame(placedWith), m_placedAt(window->geometry().topLeft())
     {
         setObjectName(QStringLiteral("shellFrameWatcher"));
         window->installEventFilter(this);
+        // Qt tells the window no event when only the frame's figures change.
+        m_poll.setInterval(40);
+        connect(&m_poll, &QTimer::timeout, this, &FrameWatcher::check);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_window)
-            return false;
-        if (event->type() == QEvent::Hide) {
-            if (m_shown)
+        if (watched == m_window) {
+            if (event->type() == QEvent::Hide && m_shown)
                 finish();
-            return false;
-        }
-        if (!m_window->isVisible())
-            return false;
-        m_shown = true;
-        const QMargins frame = frameMarginsOf(m_window);
-        if (!frame.isNull()) {
-            lastFrameSeen = frame;
-            finish();
-            placeCentred(m_window, frame);
+            else
+                check();
         }
         return false;
     }
 
-    static bool watches(const QWidget *window)
+    // Ends the watch of an earlier placing of the window, if one still runs.
+    static void endWatch(QWidget *window)
     {
-        return window->findChild<QObject *>(QStringLiteral("shellFrameWatcher"), Qt::FindDirectChildrenOnly);
+        delete window->findChild<FrameWatcher *>(QStringLiteral("shellFrameWatcher"), Qt::FindDirectChildrenOnly);
     }
 
 private:
+    void check()
+    {
+        if (m_placing || !m_window->isVisible())
+            return;
+        if (!m_shown) {
+            m_shown = true;
+            m_sinceShown.start();
+            m_poll.start();
+        }
+        if (m_window->geometry().topLeft() != m_placedAt || m_sinceShown.elapsed() > watchMs) {
+            finish();
+            return;
+        }
+        const QMargins frame = frameMarginsOf(m_window);
+        if (frame.isNull() || frame == m_frame)
+            return;
+        lastFrameSeen = frame;
+        m_frame = frame;
+        // Placing sends the window its move at once: not a move by someone else.
+        m_placing = true;
+        placeCentred(m_window, frame);
+        m_placing = false;
+        m_placedAt = m_window->geometry().topLeft();
+    }
+
     void finish()
     {
+        m_poll.stop();
         m_window->removeEventFilter(this);
         setObjectName(QString());
         deleteLater();
     }
 
+    static constexpr qint64 watchMs = 2000;
     QWidget *m_window;
+    QMargins m_frame;
+    QPoint m_placedAt;
+    QTimer m_poll;
+    QElapsedTimer m_sinceShown;
     bool m_shown = false;
+    bool m_placing = false;
 };
 
 } // namespace
@@ -110,11 +141,12 @@ void centreOnScreen(QWidget *window)
     QMargins frame = frameMarginsOf(window);
     if (frame.isNull()) {
         frame = lastFrameSeen;
-        if (!FrameWatcher::watches(window))
-            new FrameWatcher(window);
-    } else {
-        lastFrameSeen = frame;
+        FrameWatcher::endWatch(window);
+        placeCentred(window, frame);
+        new FrameWatcher(window, frame);
+        return;
     }
+    lastFrameSeen = frame;
     placeCentred(window, frame);
 }
 
