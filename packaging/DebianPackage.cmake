@@ -5,7 +5,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME personality-tests)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Personality tests team")
-set(CPACK_PACKAGE_CONTACT "Personality tests team <noreply@invalid>")
+# ".invalid" is reserved never to resolve (as ".local" in the desktop ids), so the address belongs to
+# no real person or organisation; as a two-part name it is still a well-formed mail host.
+set(CPACK_PACKAGE_CONTACT "Personality tests team <noreply@personality-tests.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Two personality questionnaires in Russian: Darmik101 and Сорвел 187")
 # CPack puts the summary line in front of this.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
