@@ -7,9 +7,9 @@ REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation qt6-translations-l10n)
 # Packages the tests need on top: a virtual X server, input and window tools for the real-window
 # tests, the validators of the desktop files, and a session bus with the accessibility bus for the
-# test of what a screen reader is told.
+# test of what a screen reader is told, and Debian's package checker.
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-xkb-utils openbox desktop-file-utils appstream
-               dbus-daemon at-spi2-core)
+               dbus-daemon at-spi2-core lintian)
 
 missing_packages() {
     local pkg

@@ -6,7 +6,7 @@
 # package of every shared library the programs load directly, so a fresh system gets them all.
 # "sanitized" marks a sanitizer build: its binaries link differently (the sanitizer runtimes, and
 # libraries that a release link drops as unused), and such a package is for testing, not for users,
-# so only its contents are checked.
+# so only its contents and lintian's verdict are checked.
 set -uo pipefail
 
 build_dir="$1"
@@ -44,6 +44,19 @@ if ! diff -u "$work/installed" "$work/packaged" >"$work/contents.diff"; then
 fi
 outside="$(grep -v -E '^/usr/(bin|share)/' "$work/packaged")"
 [ -z "$outside" ] || fail "the package installs files outside /usr/bin and /usr/share:"$'\n'"$outside"
+
+# Debian's own package checker, as a Debian maintainer would run it: no error and no warning. An
+# exception that is justified is marked in the package with a lintian override and its reason, not
+# here. Informational tags (hints on hardening and the like) do not fail.
+if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1; then
+    fail "lintian finds fault with the package:"$'\n'"$(grep -v 'running with root privileges' "$work/lintian.log")"
+fi
+
+# A new version needs its own changelog entry, newest first.
+version="$(dpkg-deb --field "$deb" Version)"
+changelog="$work/stage/usr/share/doc/personality-tests/changelog.gz"
+newest="$(zcat "$changelog" 2>/dev/null | sed -n '1s/^personality-tests (\([^)]*\)).*/\1/p')"
+[ "$newest" = "$version" ] || fail "the changelog's newest entry is '${newest}', not the package's version $version"
 
 # Depends: package names only, without versions and alternatives.
 depends="$(dpkg-deb --field "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' | sort -u)"
