@@ -1,16 +1,23 @@
 #include "ProgramIcons.h"
 
-#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
 namespace program_icons {
 
 QIcon programIcon(const QString &program)
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        const QString path = QStringLiteral(":/icons/%1/%2.png").arg(program).arg(size);
-        if (QFile::exists(path))
-            icon.addFile(path, QSize(size, size));
+    for (const int size : iconSizes) {
+        const QResource resource(QStringLiteral(":/icons/%1/%2.rgba").arg(program).arg(size));
+        const QByteArray pixels = resource.uncompressedData();
+        if (pixels.size() != size * size * 4)
+            continue;
+        // The bytes are only wrapped, not decoded; fromImage copies them before they go.
+        const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size, size * 4,
+                           QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

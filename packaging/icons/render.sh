@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Renders the PNG sizes of both program icons from their SVG drawings into png/.
-# Run it after changing an SVG and commit the PNGs: the build only copies them, so it needs no renderer.
-# Needs rsvg-convert (Debian package librsvg2-bin).
+# Renders the PNG sizes of both program icons from their SVG drawings into png/, and beside each PNG
+# its plain pixels (.rgba, see to_rgba.py), which the windows use. Run it after changing an SVG and
+# commit both: the build only copies them, so it needs no renderer.
+# Needs rsvg-convert (Debian package librsvg2-bin) and python3.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,3 +18,4 @@ for program in DarmikEPI Sorvel187; do
             --output "png/${program}-${size}.png" "${program}.svg"
     done
 done
+./to_rgba.py png/*.png

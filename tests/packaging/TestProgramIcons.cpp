@@ -5,47 +5,67 @@
 #include <QTest>
 
 // The icons reach the windows through a static library's resources; these checks fail when the
-// resources are not registered in the program that links it, or when one program gets the other's drawing.
+// resources are not registered in the program that links it, when a size's pixels are not those of
+// the PNG the menu shows (render.sh not run to the end), or when one program gets the other's drawing.
 class TestProgramIcons : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void iconHasEveryRenderedSize_data();
-    void iconHasEveryRenderedSize();
+    void iconIsTheMenuDrawingAtEverySize_data();
+    void iconIsTheMenuDrawingAtEverySize();
     void programsShowDifferentDrawings();
+    void unknownProgramHasNoIcon();
 };
 
-void TestProgramIcons::iconHasEveryRenderedSize_data()
+namespace {
+
+QImage comparable(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage menuPicture(const QString &program, int size)
+{
+    return QImage(QStringLiteral(ICON_PNG_DIR "/%1-%2.png").arg(program).arg(size));
+}
+
+} // namespace
+
+void TestProgramIcons::iconIsTheMenuDrawingAtEverySize_data()
 {
     QTest::addColumn<QString>("program");
     QTest::newRow("DarmikEPI") << QStringLiteral("DarmikEPI");
     QTest::newRow("Sorvel187") << QStringLiteral("Sorvel187");
 }
 
-void TestProgramIcons::iconHasEveryRenderedSize()
+void TestProgramIcons::iconIsTheMenuDrawingAtEverySize()
 {
     QFETCH(QString, program);
-
-    const QImage single(QStringLiteral(":/icons/%1.png").arg(program));
-    QCOMPARE(single.size(), QSize(128, 128));
 
     const QIcon icon = program_icons::programIcon(program);
     const QList<QSize> expected{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
     QCOMPARE(icon.availableSizes(), expected);
-    // The 128 px size of the icon is the very picture of the single resource.
-    QCOMPARE(icon.pixmap(QSize(128, 128)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-             single.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    for (const QSize &size : expected) {
+        const QImage png = menuPicture(program, size.width());
+        QVERIFY2(!png.isNull(), qPrintable(QStringLiteral("no PNG of %1 px").arg(size.width())));
+        QVERIFY2(comparable(icon.pixmap(size).toImage()) == comparable(png),
+                 qPrintable(QStringLiteral("the %1 px icon is not the menu's PNG").arg(size.width())));
+    }
 }
 
 void TestProgramIcons::programsShowDifferentDrawings()
 {
-    const QImage darmik(QStringLiteral(":/icons/DarmikEPI.png"));
-    const QImage sorvel(QStringLiteral(":/icons/Sorvel187.png"));
+    const QImage darmik = program_icons::programIcon(QStringLiteral("DarmikEPI")).pixmap(QSize(128, 128)).toImage();
+    const QImage sorvel = program_icons::programIcon(QStringLiteral("Sorvel187")).pixmap(QSize(128, 128)).toImage();
     QVERIFY(!darmik.isNull());
     QVERIFY(!sorvel.isNull());
-    QVERIFY(darmik.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-            != sorvel.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QVERIFY(comparable(darmik) != comparable(sorvel));
+}
+
+void TestProgramIcons::unknownProgramHasNoIcon()
+{
+    QVERIFY(program_icons::programIcon(QStringLiteral("Other")).isNull());
 }
 
 QTEST_MAIN(TestProgramIcons)
