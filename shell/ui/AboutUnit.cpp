@@ -103,14 +103,31 @@ void TfrmAbout::loadContent()
         m_contentError = QStringLiteral("Нет рисунка окна «О проекте».");
         return;
     }
-    const DecodedJpeg decoded = decodeJpeg(file.readAll());
-    if (!decoded.ok()) {
-        m_contentError = QStringLiteral("Рисунок окна «О проекте» не читается: %1").arg(decoded.error);
-        return;
+    m_pictureBytes = file.readAll();
+    const QString headerError = jpegHeaderError(m_pictureBytes);
+    if (!headerError.isEmpty()) {
+        m_contentError = QStringLiteral("Рисунок окна «О проекте» не читается: %1").arg(headerError);
+        m_pictureBytes.clear();
     }
+}
+
+void TfrmAbout::showPicture()
+{
+    if (m_pictureBytes.isEmpty())
+        return;
+    const DecodedJpeg decoded = decodeJpeg(m_pictureBytes);
+    m_pictureBytes.clear();
+    if (!decoded.ok())
+        return; // the header was sound; the window shows the text without the picture
     m_picture = toImage(decoded);
     Image1->setPixmap(QPixmap::fromImage(
         m_picture.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+QImage TfrmAbout::picture()
+{
+    showPicture();
+    return m_picture;
 }
 
 void TfrmAbout::btnOKClick()
@@ -152,6 +169,7 @@ void TfrmAbout::keyPressEvent(QKeyEvent *event)
 
 void TfrmAbout::showEvent(QShowEvent *event)
 {
+    showPicture();
     QTextCursor start = Memo1->textCursor();
     start.movePosition(QTextCursor::Start);
     Memo1->setTextCursor(start);

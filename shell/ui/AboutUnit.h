@@ -17,7 +17,8 @@ namespace shell {
 // scrolled to the top, no selection, focus on OK).
 //
 // The text and the picture are compiled in (":/shell/about.txt", ":/shell/about.jpg"); the picture
-// is decoded with libjpeg. The program's build step checks contentError() and refuses to start
+// is decoded with libjpeg when the window is first shown, which many runs never do: at creation
+// only its header is read. The program's build step checks contentError() and refuses to start
 // with a message when either cannot be used.
 class TfrmAbout : public QDialog
 {
@@ -29,7 +30,7 @@ public:
     QString contentError() const { return m_contentError; }
 
     // The picture as decoded, before it is scaled into Image1 (null when it did not load).
-    QImage picture() const { return m_picture; }
+    QImage picture();
 
     QLabel *Image1;
     QPlainTextEdit *Memo1;
@@ -48,7 +49,10 @@ protected:
 private:
     bool FormKeyDown(int key);
     void loadContent();
+    // Decodes the picture into Image1 once; later calls do nothing.
+    void showPicture();
 
+    QByteArray m_pictureBytes;
     QImage m_picture;
     QString m_contentError;
 };

@@ -102,8 +102,11 @@ void TestAbout::controlsInPlace()
 void TestAbout::pictureScaledProportionally()
 {
     TfrmAbout about;
-    QCOMPARE(about.picture().size(), QSize(220, 506));
+    // Decoded when the window is shown, not before it is needed.
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
     const QPixmap shown = about.Image1->pixmap();
+    QCOMPARE(about.picture().size(), QSize(220, 506));
     // 220 × 506 into 148 × 330: the height limits, 330 / 506 of the width is 143.
     QCOMPARE(shown.size(), QSize(143, 330));
     QCOMPARE(about.Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);

@@ -79,6 +79,7 @@ void TestJpegDecoder::aboutPictureHasItsSize()
     QVERIFY2(decoded.ok(), qPrintable(decoded.error));
     QCOMPARE(decoded.width, 220);
     QCOMPARE(decoded.height, 506);
+    QCOMPARE(shell::jpegHeaderError(aboutPicture()), QString());
 }
 
 void TestJpegDecoder::damagedDataIsAnError_data()
@@ -89,13 +90,15 @@ void TestJpegDecoder::damagedDataIsAnError_data()
     for (qsizetype i = 700; i < scrambled.size() - 2; i += 3)
         scrambled[i] = static_cast<char>(0xFF);
 
+    // Whether the header alone reads: the check made at start-up of a picture decoded later.
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("not a JPEG") << QByteArray("\x89PNG\r\n\x1a\n and more");
-    QTest::newRow("header only") << good.left(300);
-    QTest::newRow("cut in the middle") << good.left(good.size() / 2);
-    QTest::newRow("scrambled data") << scrambled;
-    QTest::newRow("start marker and nothing") << QByteArray("\xFF\xD8", 2);
+    QTest::addColumn<bool>("headerReads");
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("not a JPEG") << QByteArray("\x89PNG\r\n\x1a\n and more") << false;
+    QTest::newRow("header only") << good.left(300) << false;
+    QTest::newRow("cut in the middle") << good.left(good.size() / 2) << true;
+    QTest::newRow("scrambled data") << scrambled << true;
+    QTest::newRow("start marker and nothing") << QByteArray("\xFF\xD8", 2) << false;
 }
 
 // None of these may end the process (libjpeg's default error handler calls exit), and none may
@@ -103,9 +106,14 @@ void TestJpegDecoder::damagedDataIsAnError_data()
 void TestJpegDecoder::damagedDataIsAnError()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, headerReads);
     const shell::DecodedJpeg decoded = decodeJpeg(bytes);
     QVERIFY(!decoded.ok());
     QVERIFY(decoded.rgb.isEmpty());
+    const QString headerError = shell::jpegHeaderError(bytes);
+    QCOMPARE(headerError.isEmpty(), headerReads);
+    if (!headerReads)
+        QCOMPARE(headerError, decoded.error);
 }
 
 QTEST_GUILESS_MAIN(TestJpegDecoder)
