@@ -130,8 +130,8 @@ QString socketName(const QString &runtimeFolder, const QByteArray &waylandDispla
     else
         return QLatin1String(key);
 
-    // Letters, digits and ". _ : -" as they are; every other byte (the folder separator first) as
-    // %XX, so that different displays never meet in one name.
+    // Letters, digits and ". _ : - ~" as they are; every other byte (the folder separator first)
+    // as %XX, so that different displays never meet in one name.
     static constexpr int maxReadable = 64;
     QByteArray name = QByteArray(key) + '-';
     name += identity.toPercentEncoding(".:-_", {}, '%');

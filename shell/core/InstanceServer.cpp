@@ -266,7 +266,8 @@ bool InstanceServer::listen(const QString &path)
     struct stat bound{};
     if (!settleMode(*place, bound) || ::listen(fd, listenBacklog) != 0) {
         ::close(fd);
-        removeIfSame(*place, bound);
+        if (S_ISSOCK(bound.st_mode) && bound.st_uid == ::geteuid()) // ours, not what came in its stead
+            removeIfSame(*place, bound);
         return false;
     }
 
