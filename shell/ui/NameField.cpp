@@ -1,5 +1,6 @@
 #include "NameField.h"
 
+#include "KeyboardLayout.h"
 #include "NameRules.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ NameField::NameField(QLineEdit *edtFIO, QStatusBar *statusBar, std::function<voi
     m_edit->setMaxLength(std::numeric_limits<int>::max());
     m_edit->setValidator(new NameValidator([this] { refuse(); }, this));
     m_edit->installEventFilter(this);
+    useRussianLayoutWhileFocused(m_edit);
 }
 
 bool NameField::eventFilter(QObject *watched, QEvent *event)
