@@ -417,3 +417,11 @@ check_profile_picture() {
     read -r _ r g b < <(tail -n 1 "$info")
     ((r < 80 && g < 80 && b < 80)) || fail "the vertical axis is not black: $r $g $b"
 }
+
+# --- another platform ---------------------------------------------------------------------------
+
+# The Windows programs under Wine (scripts/windows) bring their own ways to start a program and
+# the date the system writes: a file named by E2E_PLATFORM, read last, redefines those helpers.
+if [ -n "${E2E_PLATFORM:-}" ]; then
+    source "$E2E_PLATFORM"
+fi

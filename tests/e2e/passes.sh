@@ -65,12 +65,13 @@ outer_offset() {
 }
 
 # wait_centred ID NAME: waits until the window with its frame stands in the middle of the screen,
-# within 2 device pixels for the rounding of a scaled pass.
+# within 2 device pixels for the rounding of a scaled pass (in height E2E_CENTRE_SLACK_Y, which a
+# platform may set wider, from 0 to 9).
 wait_centred() {
     local offset
     for _ in $(seq $((E2E_WAIT * 20))); do
         offset="$(outer_offset "$1")"
-        [[ "$offset" =~ ^-?[0-2]\ -?[0-2]$ ]] && return 0
+        [[ "$offset" =~ ^-?[0-2]\ -?[0-${E2E_CENTRE_SLACK_Y:-2}]$ ]] && return 0
         sleep 0.05
     done
     fail "the $2 window is not centred with its frame: off by $offset"

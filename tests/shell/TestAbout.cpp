@@ -69,8 +69,13 @@ void TestAbout::windowAsDefined()
     QCOMPARE(about.font().family(), QStringLiteral("Arial"));
     QCOMPARE(about.font().pixelSize(), 14);
     QCOMPARE(QFontInfo(about.btnOK->font()).pixelSize(), 14);
+#ifdef Q_OS_WIN
+    // Windows has Arial; under Wine the tests' prefix maps Arial to Liberation Sans by name.
+    QCOMPARE(QFontInfo(about.font()).family(), QStringLiteral("Arial"));
+#else
     // fonts-liberation stands in for Arial with the same metrics.
     QCOMPARE(QFontInfo(about.font()).family(), QStringLiteral("Liberation Sans"));
+#endif
     QVERIFY(!about.isVisible());
 
     about.show();

@@ -1,0 +1,158 @@
+# The build steps of scripts/windows. Sourced after setup.sh, not run.
+
+# Packages for the Windows build and its tests: the mingw-w64 cross compilers (posix threads),
+# nasm for libjpeg-turbo's SIMD code, dpkg-dev to unpack the source packages, icoutils for the
+# programs' icons, NSIS, and Wine.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nasm dpkg-dev icoutils
+                  nsis wine64 wine)
+
+WINDOWS_BUILD="$REPO_ROOT/build/windows"
+WINDOWS_CACHE="$WINDOWS_BUILD/cache"
+WINDOWS_TOOLCHAIN="$REPO_ROOT/cmake/MinGW64.cmake"
+MINGW=x86_64-w64-mingw32
+# At most 8 jobs, at a lower priority: the machine is shared.
+JOBS=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+
+# The Debian source versions of the Qt and libjpeg-turbo the Linux programs use: Windows gets the same.
+QT_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
+JPEG_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)"
+
+# Only what a Widgets program on the Windows platform plugin needs. Debian's source has no wintab
+# headers (hence no tablet events); the Linux Qt is the host Qt that runs moc, rcc and uic.
+QT_CONFIGURE_OPTIONS=(-release -shared -xplatform win32-g++ -qt-host-path /usr
+    -no-opengl -no-dbus -no-icu -no-feature-network -no-feature-sql -no-feature-xml
+    -no-feature-printsupport -no-feature-concurrent -no-feature-vulkan -no-feature-tabletevent
+    -no-feature-qmake -no-feature-windeployqt -nomake tests -nomake examples -nomake benchmarks
+    -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -no-freetype -no-libjpeg)
+JPEG_CMAKE_OPTIONS=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=ON -DWITH_TURBOJPEG=OFF
+    -DWITH_JPEG8=OFF -DCMAKE_BUILD_TYPE=Release -DCMAKE_POSITION_INDEPENDENT_CODE=OFF)
+
+log() { printf '[windows] %s\n' "$*" >&2; }
+
+# fetch_sources: Debian's source packages of Qt and libjpeg-turbo through a private apt sources
+# list and state folder in the build tree; the machine's own apt configuration is not touched.
+fetch_sources() {
+    local apt="$WINDOWS_BUILD/apt" src="$WINDOWS_BUILD/sources"
+    [ -f "$src/qtbase-$QT_SOURCE_VERSION.done" ] && [ -f "$src/libjpeg-turbo-$JPEG_SOURCE_VERSION.done" ] && return 0
+    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/etc" "$src"
+    local uri
+    # The mirror the machine's own lists use, when it names one in a deb822 file or sources.list.
+    uri="$(grep -rhE '^(URIs:|deb) +https?://' /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
+           /etc/apt/sources.list.d/*.list 2>/dev/null | awk '{print $2}' | grep -E '/debian/?$' | head -n1 || true)"
+    uri="${uri:-http://deb.debian.org/debian}"
+    cat > "$apt/sources.list.d/debian-src.sources" <<EOF
+Types: deb-src
+URIs: ${uri%/}
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: ${uri%/debian*}/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+    : > "$apt/etc/sources.list"
+    local opts=(-o "Dir::Etc::SourceList=$apt/etc/sources.list" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+                -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "Dir::Cache::pkgcache="
+                -o "Dir::Cache::srcpkgcache=" -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1")
+    log "fetching the source packages qt6-base $QT_SOURCE_VERSION and libjpeg-turbo $JPEG_SOURCE_VERSION"
+    apt-get "${opts[@]}" update -qq
+    (cd "$src" && rm -rf qtbase libjpeg-turbo ./*.dsc ./*.tar.* &&
+        apt-get "${opts[@]}" source -qq --download-only "qt6-base=$QT_SOURCE_VERSION" \
+            "libjpeg-turbo=$JPEG_SOURCE_VERSION" &&
+        dpkg-source -x --no-check ./qt6-base_*.dsc qtbase >/dev/null &&
+        dpkg-source -x --no-check ./libjpeg-turbo_*.dsc libjpeg-turbo >/dev/null &&
+        rm -f ./*.tar.* ./*.dsc &&
+        touch "qtbase-$QT_SOURCE_VERSION.done" "libjpeg-turbo-$JPEG_SOURCE_VERSION.done")
+}
+
+# cache_key NAME VERSION OPTIONS...: the cache folder of one library, named after a hash of its
+# version, its options and the toolchain file, so that any change builds it anew.
+cache_key() {
+    local name="$1" version="$2"
+    shift 2
+    local hash
+    hash="$( { printf '%s\n' "$version" "$@"; cat "$WINDOWS_TOOLCHAIN"; \
+               "$MINGW-g++-posix" --version | head -n1; } | sha256sum | cut -c1-12)"
+    printf '%s/%s-%s' "$WINDOWS_CACHE" "$name" "$hash"
+}
+
+# Removes the other builds of the same library from the cache.
+prune_cache() {
+    local keep="$1" name="$2" old
+    for old in "$WINDOWS_CACHE/$name"-*; do
+        [ -e "$old" ] && [ "$old" != "$keep" ] && rm -rf "$old"
+    done
+    return 0
+}
+
+build_libjpeg() {
+    JPEG_PREFIX="$(cache_key libjpeg-turbo "$JPEG_SOURCE_VERSION" "${JPEG_CMAKE_OPTIONS[@]}")"
+    [ -f "$JPEG_PREFIX/.complete" ] && return 0
+    log "building libjpeg-turbo $JPEG_SOURCE_VERSION for Windows"
+    prune_cache "$JPEG_PREFIX" libjpeg-turbo
+    local work="$WINDOWS_BUILD/work/libjpeg-turbo" start=$SECONDS
+    rm -rf "$work" "$JPEG_PREFIX"
+    cmake -S "$WINDOWS_BUILD/sources/libjpeg-turbo" -B "$work" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DCMAKE_INSTALL_PREFIX="$JPEG_PREFIX" \
+        "${JPEG_CMAKE_OPTIONS[@]}" >"$WINDOWS_BUILD/libjpeg-turbo-configure.log"
+    nice -n 10 cmake --build "$work" -j"$JOBS" >"$WINDOWS_BUILD/libjpeg-turbo-build.log"
+    cmake --install "$work" >/dev/null
+    rm -rf "$work"
+    touch "$JPEG_PREFIX/.complete"
+    log "libjpeg-turbo built in $((SECONDS - start)) s"
+}
+
+build_qt() {
+    QT_PREFIX="$(cache_key qtbase "$QT_SOURCE_VERSION" "${QT_CONFIGURE_OPTIONS[@]}")"
+    [ -f "$QT_PREFIX/.complete" ] && return 0
+    log "building Qt $QT_SOURCE_VERSION for Windows (a few minutes; once)"
+    prune_cache "$QT_PREFIX" qtbase
+    local work="$WINDOWS_BUILD/work/qtbase" start=$SECONDS
+    rm -rf "$work" "$QT_PREFIX"
+    mkdir -p "$work"
+    (cd "$work" && "$WINDOWS_BUILD/sources/qtbase/configure" -prefix "$QT_PREFIX" "${QT_CONFIGURE_OPTIONS[@]}" \
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$WINDOWS_BUILD/qtbase-configure.log" 2>&1 \
+        || { tail -n 40 "$WINDOWS_BUILD/qtbase-configure.log" >&2; return 1; }
+    log "Qt configured in $((SECONDS - start)) s"
+    nice -n 10 cmake --build "$work" -j"$JOBS" >"$WINDOWS_BUILD/qtbase-build.log" 2>&1 \
+        || { tail -n 40 "$WINDOWS_BUILD/qtbase-build.log" >&2; return 1; }
+    cmake --install "$work" >/dev/null
+    rm -rf "$work"
+    touch "$QT_PREFIX/.complete"
+    log "Qt built in $((SECONDS - start)) s"
+}
+
+# build_programs: both programs, their resources and the Windows tests, against the Qt and
+# libjpeg-turbo above, in build/windows/programs (configured again only when a cache changed).
+build_programs() {
+    PROGRAMS_BUILD="$WINDOWS_BUILD/programs"
+    local start=$SECONDS
+    cmake -S "$REPO_ROOT" -B "$PROGRAMS_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DWINDOWS_PREFIXES="$QT_PREFIX;$JPEG_PREFIX" \
+        -DCMAKE_PREFIX_PATH="$QT_PREFIX;$JPEG_PREFIX" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DWINDOWS_QT_PREFIX="$QT_PREFIX" \
+        -DQT_SOURCE_DIR="$WINDOWS_BUILD/sources/qtbase" -DQT_SOURCE_VERSION="$QT_SOURCE_VERSION" \
+        -DQT_CONFIGURE_SUMMARY="${QT_CONFIGURE_OPTIONS[*]}" \
+        -DJPEG_SOURCE_DIR="$WINDOWS_BUILD/sources/libjpeg-turbo" -DJPEG_SOURCE_VERSION="$JPEG_SOURCE_VERSION" \
+        >"$WINDOWS_BUILD/programs-configure.log" 2>&1 \
+        || { tail -n 40 "$WINDOWS_BUILD/programs-configure.log" >&2; return 1; }
+    nice -n 10 cmake --build "$PROGRAMS_BUILD" -j"$JOBS" >"$WINDOWS_BUILD/programs-build.log" 2>&1 \
+        || { grep -B2 -A12 -m3 'error' "$WINDOWS_BUILD/programs-build.log" >&2; return 1; }
+    log "programs and tests built in $((SECONDS - start)) s"
+}
+
+# make_installer: build/windows/personality-tests-<version>-setup.exe (the `installer` target).
+make_installer() {
+    local start=$SECONDS
+    nice -n 10 cmake --build "$PROGRAMS_BUILD" --target installer >"$WINDOWS_BUILD/installer.log" 2>&1 \
+        || { tail -n 40 "$WINDOWS_BUILD/installer.log" >&2; return 1; }
+    INSTALLER="$(ls "$PROGRAMS_BUILD"/personality-tests-*-setup.exe)"
+    cp "$INSTALLER" "$WINDOWS_BUILD/"
+    INSTALLER="$WINDOWS_BUILD/$(basename "$INSTALLER")"
+    log "installer $(basename "$INSTALLER"), $(( $(stat -c %s "$INSTALLER") / 1024 )) KiB, in $((SECONDS - start)) s"
+}

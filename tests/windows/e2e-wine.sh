@@ -1,0 +1,76 @@
+# Read by tests/e2e/lib.sh (E2E_PLATFORM) when the end-to-end tests drive the Windows programs
+# under Wine: DARMIK and SORVEL name the installed programs as Wine sees them, and the programs
+# run in the Wine prefix that scripts/windows-lib/tests.sh prepared (WINE, WINEPREFIX), whose
+# regional settings write the short date as dd.MM.yyyy.
+: "${WINE:?}" "${WINEPREFIX:?}"
+
+# start_program NAME PROGRAM: as on Linux, through Wine. The process id is the program's own:
+# wine64 becomes the Windows process.
+start_program() {
+    local name="$1" program="$2"
+    log "starting $program under Wine"
+    (cd "$E2E_FILES" && exec "$WINE" "$program") >>"$E2E_OUTPUT/$name.log" 2>&1 &
+    E2E_PIDS+=($!)
+    printf -v "${name}_PID" '%s' "$!"
+}
+
+today() { date '+%d.%m.%Y'; }
+
+# Under Wine every process connects to the X server as it starts, before its program runs, so the
+# server's log proves nothing. What counts is whether the process showed a window: a watcher
+# notes every window that carries the process's id (_NET_WM_PID) for as long as it runs.
+start_program_without_watch="$(declare -f start_program)"
+start_program() {
+    local name="$1"
+    eval "${start_program_without_watch/start_program/start_program_unwatched}"
+    start_program_unwatched "$@"
+    local pid
+    pid="${name}_PID"
+    pid="${!pid}"
+    (
+        while kill -0 "$pid" 2>/dev/null; do
+            xdotool search --onlyvisible --pid "$pid" >>"$E2E_TMP/windows-of-$pid" 2>/dev/null || true
+            sleep 0.02
+        done
+    ) &
+    E2E_PIDS+=($!)
+}
+
+connected_to_x() {
+    for _ in $(seq 10); do
+        [ -s "$E2E_TMP/windows-of-$1" ] && return 0
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -s "$E2E_TMP/windows-of-$1" ]
+}
+
+# Qt knows the frame that Wine asks openbox for, not quite the one openbox draws: a window
+# centred by its frame is off by a few pixels in height here (not on Windows, whose frame is the
+# system's own). passes.sh reads the slack.
+E2E_CENTRE_SLACK_Y=6
+
+# save_through_dialog PATH: as on Linux, with the path in Windows' form (Z:\...), which the
+# Windows dialog takes. Wine's keyboard loses "ё" typed on the test keyboard map, so the name is
+# typed with "е" and the saved file then given its real name.
+save_through_dialog() {
+    local dialog path typed
+    path="$("$WINE" winepath -w "$1" 2>/dev/null)"
+    typed="${path//ё/е}"
+    typed="${typed//Ё/Е}"
+    dialog="$(wait_window "Сохранить как")"
+    wait_active "$dialog"
+    xdotool key ctrl+a
+    type_text "$typed"
+    xdotool key Return
+    wait_no_window "Сохранить как"
+    if [ "$typed" != "$path" ]; then
+        local saved="${1//ё/е}"
+        saved="${saved//Ё/Е}"
+        local file
+        for file in "$saved" "$saved".*; do
+            [ -e "$file" ] && mv "$file" "${1}${file#"$saved"}"
+        done
+    fi
+    return 0
+}
