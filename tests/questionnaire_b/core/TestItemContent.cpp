@@ -100,6 +100,24 @@ private slots:
         }
     }
 
+    // A stem that already says "sometimes" ("Бывает, что …", "Вам случается …") reads doubly with
+    // "часто / иногда / редко" as its options: the frequency belongs in the options alone.
+    void realFrequencyItemsAskTheFrequencyOnce()
+    {
+        const QRegularExpression sometimes(QStringLiteral("(?<!\\w)(бывает|случается)(?!\\w)"),
+                                           QRegularExpression::CaseInsensitiveOption
+                                               | QRegularExpression::UseUnicodePropertiesOption);
+        const QRegularExpression frequency(QStringLiteral("^[abc]\\) (часто|иногда|редко)$"));
+        const ItemTexts texts = loadItemTexts(itemsResourcePath());
+        QVERIFY2(texts.ok(), qPrintable(texts.error));
+        for (int item = 1; item <= ItemCount; ++item) {
+            const ItemText &shown = texts.items[item - 1];
+            const bool asksFrequency = frequency.match(shown.textA).hasMatch() || frequency.match(shown.textC).hasMatch();
+            QVERIFY2(!asksFrequency || !sometimes.match(shown.question).hasMatch(),
+                     qPrintable(QStringLiteral("%1: %2").arg(item).arg(shown.question)));
+        }
+    }
+
     void acceptsWellFormedItems_data()
     {
         QTest::addColumn<qsizetype>("line");
