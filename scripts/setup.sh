@@ -4,7 +4,8 @@
 REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Packages every build needs.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation qt6-translations-l10n)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev fonts-liberation
+                qt6-translations-l10n)
 # Packages the tests need on top: a virtual X server, input and window tools for the real-window
 # tests, the validators of the desktop files, and a session bus with the accessibility bus for the
 # test of what a screen reader is told, and Debian's package checker.

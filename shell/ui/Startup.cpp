@@ -1,5 +1,7 @@
 #include "Startup.h"
 
+#include "FontWarmUp.h"
+
 #include "InstanceChannel.h"
 #include "InstanceClient.h"
 #include "InstanceServer.h"
@@ -69,6 +71,9 @@ int startProgram(int argc, char **argv, const Program &program)
 
     // The programs read no command line: Qt is given only the program's own name, so that options
     // such as -style, -stylesheet or -reverse cannot change the fixed windows.
+    // Loaded while the application object connects to the window system.
+    FontWarmUp fonts;
+
     char fallbackName[] = "program";
     int qtArgc = 1;
     char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
@@ -79,6 +84,8 @@ int startProgram(int argc, char **argv, const Program &program)
     // The desktop shows each window under its own caption; the title captions the error box.
     if (!program.desktopFileName.isEmpty())
         QGuiApplication::setDesktopFileName(program.desktopFileName);
+
+    fonts.wait();
 
     QtDialogs dialogs(program.title);
     ProgramWindows windows;
