@@ -8,6 +8,7 @@
 #include "QtDialogs.h"
 #include "QtTranslations.h"
 #include "RespondentWindow.h"
+#include "StartupStyle.h"
 
 #include <QApplication>
 
@@ -78,6 +79,7 @@ int startProgram(int argc, char **argv, const Program &program)
     int qtArgc = 1;
     char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     QApplication app(qtArgc, qtArgv);
+    installStartupStyle();
     installQtTranslations(app);
     // The title is not made Qt's application display name: on X11 Qt would append it to every
     // window caption ("методика Дармика-EPI — Darmik101"), and the captions are fixed texts.
