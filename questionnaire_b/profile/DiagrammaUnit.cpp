@@ -43,7 +43,7 @@ TfrmDiagramma::TfrmDiagramma(NameSource name, StenSource stens, shell::Dialogs &
     connect(mnuExit, &QAction::triggered, this, &TfrmDiagramma::mnuExitClick);
     connect(mnuAbout, &QAction::triggered, this, &TfrmDiagramma::mnuAboutClick);
 
-    Image1 = new PictureView(m_picture, this);
+    Image1 = new PictureView(m_picture, QSize(ProfilePicture::Width, ProfilePicture::Height), this);
     Image1->setObjectName(QStringLiteral("Image1"));
 
     // The menu bar sits above the client area; the picture fills the client area exactly, and the
@@ -60,6 +60,8 @@ void TfrmDiagramma::FormShow()
 {
     const QString name = m_name();
     const ProfileStens stens = m_stens();
+    if (m_picture.isNull())
+        m_picture = ProfilePicture();
     drawProfile(m_picture, name, stens);
     Image1->update();
 

@@ -38,6 +38,7 @@ public:
     void setAboutWindow(QDialog *about) { m_about = about; }
 
     bool pictureSaved() const { return m_pictureSaved; }
+    // The picture as last drawn; null until the window is first shown.
     const QImage &picture() const { return m_picture; }
 
 public slots:
@@ -67,7 +68,8 @@ private:
     shell::Dialogs &m_dialogs;
     QDialog *m_about;
 
-    ProfilePicture m_picture;
+    // Made (white) at the first showing, which many runs never reach: 700 KB not filled at start.
+    QImage m_picture;
     bool m_pictureSaved = false;
     QString m_lastChosenPath;
 

@@ -5,11 +5,11 @@
 
 namespace questionnaire_b {
 
-PictureView::PictureView(const QImage &image, QWidget *parent)
+PictureView::PictureView(const QImage &image, QSize size, QWidget *parent)
     : QWidget(parent)
     , m_image(image)
 {
-    setFixedSize(image.size());
+    setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -13,7 +13,8 @@ class PictureView final : public QWidget
     Q_OBJECT
 
 public:
-    explicit PictureView(const QImage &image, QWidget *parent = nullptr);
+    // Shows `image` at `size`, the size the image has once it is made.
+    PictureView(const QImage &image, QSize size, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
