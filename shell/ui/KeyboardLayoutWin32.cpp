@@ -1,6 +1,8 @@
 #include "KeyboardLayout.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <windows.h>
@@ -90,6 +92,20 @@ private:
 };
 
 } // namespace
+
+PhysicalKey physicalKey(const QKeyEvent &event)
+{
+    static const bool windowsPlatform = QGuiApplication::platformName() == QLatin1String("windows");
+    if (!windowsPlatform)
+        return {};
+    // Qt's Windows key events carry the scan code, 0x100 added for the extended keys (none of them
+    // carries a letter), and in their native modifiers Caps Lock as 0x100.
+    constexpr quint32 extendedKey = 0x100;
+    constexpr quint32 capsLockModifier = 0x100;
+    const quint32 scanCode = event.nativeScanCode();
+    const quint32 keycode = scanCode == 0 || (scanCode & extendedKey) ? 0 : scanCode + 8;
+    return {true, keycode, (event.nativeModifiers() & capsLockModifier) != 0};
+}
 
 void useRussianLayoutWhileFocused(QWidget *field)
 {

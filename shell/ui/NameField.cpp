@@ -71,17 +71,14 @@ bool NameField::judgeKey(QKeyEvent *event)
     if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
         return false;
 
-    // Keycodes name the physical key on X11 and Wayland; elsewhere (and in synthetic events)
-    // the delivered character is all there is.
-    static const bool keycodesKnown = QGuiApplication::platformName() == QLatin1String("xcb")
-                                      || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    // Keycodes name the physical key on X11, Wayland and Windows (KeyboardLayout.h); elsewhere
+    // (and in synthetic events) the delivered character is all there is.
+    const PhysicalKey key = physicalKey(*event);
     const bool oneKey = text.size() == 1;
-    // Qt names no Caps Lock among its modifiers; where keycodes are known, so is the modifier state.
-    const bool capsLock = keycodesKnown && (event->nativeModifiers() & capsLockModifierMask);
     QString taken;
     for (const QChar typed : text) {
-        const QChar ch = typedNameChar(typed, oneKey ? event->nativeScanCode() : 0,
-                                       event->modifiers() & Qt::ShiftModifier, capsLock, keycodesKnown);
+        const QChar ch = typedNameChar(typed, oneKey ? key.keycode : 0, event->modifiers() & Qt::ShiftModifier,
+                                       key.capsLock, key.known);
         if (!acceptsNameChar(ch)) {
             refuse();
             emit characterJudged(ch, false);
