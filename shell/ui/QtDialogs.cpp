@@ -1,5 +1,7 @@
 #include "QtDialogs.h"
 
+#include "DialogTraces.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -68,6 +70,8 @@ void QtDialogs::showError(QWidget *parent, const QString &text)
 std::optional<QString> QtDialogs::chooseSaveFile(QWidget *parent, const SaveFileOptions &options)
 {
     keepNoSettings();
+    // Declared before the dialog, which writes its settings as it goes: on Windows the registry.
+    const DialogTracesUndone undone;
     QFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
