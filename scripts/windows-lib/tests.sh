@@ -1,6 +1,6 @@
 # The Windows tests under Wine, sourced by scripts/windows after build.sh: run_windows_tests.
 #   1. the core and window tests built for Windows (ctest in build/windows/programs), on a
-#      virtual X server;
+#      virtual X server with openbox, the window tests one at a time;
 #   2. the installer, silently: the installed files, licence and notices, Start-menu entries and
 #      the uninstaller's registration; the start-up time of both programs and of a bare Qt window;
 #   3. the installed programs end to end, by the Linux end-to-end scripts (tests/e2e): every key
@@ -35,9 +35,9 @@ wine_world() {
     WINE_PIDS+=($!)
     for _ in $(seq 200); do [ -s "$ready" ] && break; sleep 0.1; done
     [ -s "$ready" ] || { log "Xvfb did not start"; return 1; }
-    # No window manager: under one, Wine activates a window shown by a test too late for the
-    # test's focus checks. The end-to-end tests start their own X server with openbox.
     export DISPLAY=":$(tr -d '\n' <"$ready")"
+    openbox --sm-disable >"$TEST_OUTPUT/openbox.log" 2>&1 &
+    WINE_PIDS+=($!)
 
     "$WINE" wineboot -i >"$TEST_OUTPUT/wineboot.log" 2>&1
     # Real Windows has Arial; here Liberation Sans, with Arial's metrics, answers to its name. The
@@ -168,6 +168,12 @@ end_to_end_tests() {
         fi
         wine_settle
     done
+    # Nothing of the runs stays in the user's registry: Qt's file dialog would keep its history
+    # (the saved files' names, the respondents') under HKCU\Software\QtProject.
+    if "$WINE" reg query 'HKCU\Software\QtProject' >"$TEST_OUTPUT/qtproject-key.txt" 2>&1; then
+        log "FAIL: the programs left HKCU\Software\QtProject in the registry"
+        code=1
+    fi
     log "end-to-end tests under Wine in $((SECONDS - start)) s"
     return "$code"
 }

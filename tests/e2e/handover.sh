@@ -45,7 +45,7 @@ wait_active "$other_window"
 
 step "second start over the respondent window"
 second_start
-wait_active "$fio"
+wait_brought_forward "$fio"
 [ "$(map_state "$fio")" = IsViewable ] || fail "the respondent window is not shown"
 "$SCREENSHOT" "$E2E_OUTPUT/2-respondent-forward.png"
 
@@ -66,16 +66,20 @@ fi
 wait_map_state "$fio" IsUnMapped
 test_window="$(wait_window "$test_title" "$fio")"
 
-step "minimising the test window"
-xdotool windowminimize "$test_window"
-wait_map_state "$test_window" IsUnMapped
-"$SCREENSHOT" "$E2E_OUTPUT/3-minimised.png"
+if can_be_minimised "$test_window"; then
+    step "minimising the test window"
+    xdotool windowminimize "$test_window"
+    wait_map_state "$test_window" IsUnMapped
+    "$SCREENSHOT" "$E2E_OUTPUT/3-minimised.png"
 
-step "second start over the minimised test"
-second_start
-wait_map_state "$test_window" IsViewable
-wait_active "$test_window"
-"$SCREENSHOT" "$E2E_OUTPUT/4-restored.png"
+    step "second start over the minimised test"
+    second_start
+    wait_map_state "$test_window" IsViewable
+    wait_brought_forward "$test_window"
+    "$SCREENSHOT" "$E2E_OUTPUT/4-restored.png"
+else
+    log "the test window cannot be minimised on this platform: no second start over it"
+fi
 
 step "ending the running copy"
 close_window "$test_window"

@@ -230,6 +230,13 @@ wait_active() {
     fail "window $1 is not the active window (active: $(active_window))"
 }
 
+# wait_brought_forward ID: waits until a program has brought that window forward by itself: here
+# the window manager names it the active window.
+wait_brought_forward() { wait_active "$1"; }
+
+# can_be_minimised ID: whether the user can minimise that window; on X11 every window can be.
+can_be_minimised() { return 0; }
+
 # shot NAME ID: a picture of the window's client area into the output folder.
 shot() {
     "$SCREENSHOT" "$E2E_OUTPUT/$1.png" "$2" 2>>"$E2E_OUTPUT/screenshot.log" || fail "no screenshot $1"

@@ -65,12 +65,42 @@ save_through_dialog() {
     xdotool key Return
     wait_no_window "Сохранить как"
     if [ "$typed" != "$path" ]; then
-        local saved="${1//ё/е}"
+        local saved="${1//ё/е}" file
         saved="${saved//Ё/Е}"
-        local file
+        # The program writes the file after the dialog has gone.
+        for _ in $(seq $((E2E_WAIT * 20))); do
+            compgen -G "$saved*" >/dev/null && break
+            sleep 0.05
+        done
+        sleep 0.2
         for file in "$saved" "$saved".*; do
             [ -e "$file" ] && mv "$file" "${1}${file#"$saved"}"
         done
     fi
     return 0
+}
+
+# A window that a Windows program brings forward itself (SetForegroundWindow, which the copy the
+# user just started allows it) is neither activated nor raised by Wine under openbox, which keeps
+# the focus from windows that ask for it. What can be seen here is that the window is shown: it
+# must be (after a hand-over to a minimised copy it is shown again by message 0x8000). That it
+# comes to the front is for a real Windows to show; the test then activates it as the user would
+# with a click, and goes on.
+wait_brought_forward() {
+    wait_map_state "$1" IsViewable
+    log "under Wine the foreground is not checked (window $1); activated by the test"
+    timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+    wait_active "$1"
+}
+
+# On Windows a window without a minimise button cannot be minimised by the user (Sorvel187's flow
+# windows have none). Wine says so in the window's Motif hints, which openbox does not heed for
+# minimising: their functions (flag 0x1) lack "minimise" (0x8), or list what "all" (0x1) leaves out.
+can_be_minimised() {
+    local hints flags functions
+    hints="$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null)"
+    [[ "$hints" =~ =\ *(0x[0-9a-f]+),\ *(0x[0-9a-f]+) ]] || return 0
+    flags=$((BASH_REMATCH[1])) functions=$((BASH_REMATCH[2]))
+    ((flags & 1)) || return 0
+    if ((functions & 1)); then ((!(functions & 8))); else ((functions & 8)); fi
 }
