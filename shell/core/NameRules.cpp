@@ -8,20 +8,6 @@ namespace shell {
 
 namespace {
 
-// -1 when the character has no byte in Windows-1251.
-int windows1251Code(QChar ch)
-{
-    const char16_t u = ch.unicode();
-    if (u < 0x80)
-        return u;
-    if (u >= 0x0410 && u <= 0x044F)
-        return 0xC0 + (u - 0x0410);
-    const std::optional<QByteArray> bytes = encodeWindows1251(QString(ch));
-    if (!bytes || bytes->size() != 1)
-        return -1;
-    return static_cast<unsigned char>(bytes->at(0));
-}
-
 // The keys of the US layout in the order of their Russian letters, small and capital.
 constexpr char16_t latinKeys[] = u"qwertyuiop[]asdfghjkl;'zxcvbnm,.`QWERTYUIOP{}ASDFGHJKL:\"ZXCVBNM<>~";
 constexpr char16_t russianLetters[] = u"йцукенгшщзхъфывапролджэячсмитьбюёЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮЁ";
@@ -50,7 +36,7 @@ bool acceptsNameChar(int code)
 
 bool acceptsNameChar(QChar ch)
 {
-    const int code = windows1251Code(ch);
+    const int code = windows1251Byte(ch);
     return code >= 0 && acceptsNameChar(code);
 }
 

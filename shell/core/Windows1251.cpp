@@ -20,9 +20,11 @@ constexpr std::array<char16_t, 64> upperHalf = {
     u'\u0451', u'\u2116', u'\u0454', u'\u00BB', u'\u0458', u'\u0405', u'\u0455', u'\u0457',
 };
 
-// -1 when the code page has no byte for the character.
-int byteOf(char16_t ch)
+} // namespace
+
+int windows1251Byte(QChar character)
 {
+    const char16_t ch = character.unicode();
     if (ch < 0x80)
         return ch;
     if (ch >= u'\u0410' && ch <= u'\u044F')
@@ -34,15 +36,13 @@ int byteOf(char16_t ch)
     return -1;
 }
 
-} // namespace
-
 std::optional<QByteArray> encodeWindows1251(const QString &text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
     // UTF-16 units one by one: a surrogate, paired or lone, has no byte and refuses the text.
     for (const QChar ch : text) {
-        const int byte = byteOf(ch.unicode());
+        const int byte = windows1251Byte(ch);
         if (byte < 0)
             return std::nullopt;
         *out++ = static_cast<char>(byte);

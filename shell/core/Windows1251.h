@@ -14,4 +14,7 @@ namespace shell {
 // the code page, and the system's own converter writes look-alikes unless watched closely.
 std::optional<QByteArray> encodeWindows1251(const QString &text);
 
+// The byte of one character in that code page, or -1 when it has none.
+int windows1251Byte(QChar ch);
+
 } // namespace shell
