@@ -77,13 +77,22 @@ bool decodeInto(const QByteArray &bytes, bool headerOnly, unsigned char *&pixels
     return true;
 }
 
+const QString emptyFileError = QStringLiteral("пустой файл рисунка");
+
+// libjpeg's message of a failed decode, or a plain one where it gave none.
+QString errorOf(const char *message)
+{
+    const QString error = QString::fromLocal8Bit(message);
+    return error.isEmpty() ? QStringLiteral("рисунок не читается") : error;
+}
+
 } // namespace
 
 DecodedJpeg decodeJpeg(const QByteArray &bytes)
 {
     DecodedJpeg result;
     if (bytes.isEmpty()) {
-        result.error = QStringLiteral("пустой файл рисунка");
+        result.error = emptyFileError;
         return result;
     }
     unsigned char *pixels = nullptr;
@@ -91,9 +100,7 @@ DecodedJpeg decodeJpeg(const QByteArray &bytes)
     int height = 0;
     char message[JMSG_LENGTH_MAX] = {};
     if (!decodeInto(bytes, false, pixels, width, height, message)) {
-        result.error = QString::fromLocal8Bit(message);
-        if (result.error.isEmpty())
-            result.error = QStringLiteral("рисунок не читается");
+        result.error = errorOf(message);
         return result;
     }
     result.width = width;
@@ -106,15 +113,14 @@ DecodedJpeg decodeJpeg(const QByteArray &bytes)
 QString jpegHeaderError(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
-        return QStringLiteral("пустой файл рисунка");
+        return emptyFileError;
     unsigned char *pixels = nullptr;
     int width = 0;
     int height = 0;
     char message[JMSG_LENGTH_MAX] = {};
     if (decodeInto(bytes, true, pixels, width, height, message))
         return {};
-    const QString error = QString::fromLocal8Bit(message);
-    return error.isEmpty() ? QStringLiteral("рисунок не читается") : error;
+    return errorOf(message);
 }
 
 } // namespace shell
