@@ -13,22 +13,9 @@ TITLE="методика Дармика-EPI"
 # its display lands in DISPLAY_B, its log in xvfb-b.log.
 start_second_x() {
     step "starting the second X server"
-    local cookie ready="$E2E_TMP/display-b" auth="$E2E_TMP/Xauthority-b"
-    cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
-    : >"$auth"
-    xauth -q -f "$auth" add :0 . "$cookie"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$auth" -audit 2 \
-        3>"$ready" >"$E2E_OUTPUT/xvfb-b.log" 2>&1 &
-    E2E_PIDS+=($!)
-    for _ in $(seq $((E2E_WAIT * 10))); do
-        [ -s "$ready" ] && break
-        kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || fail "the second Xvfb ended: $(cat "$E2E_OUTPUT/xvfb-b.log")"
-        sleep 0.1
-    done
-    [ -s "$ready" ] || fail "the second Xvfb did not start"
-    DISPLAY_B=":$(tr -d '\n' <"$ready")"
+    start_xvfb -b 1024x768x24
+    DISPLAY_B="$XVFB_DISPLAY"
     [ "$DISPLAY_B" != "$DISPLAY" ] || fail "both X servers on $DISPLAY"
-    xauth -q -f "$XAUTHORITY" add "$DISPLAY_B" . "$cookie"
     DISPLAY="$DISPLAY_B" xdpyinfo >/dev/null 2>&1 || fail "cannot reach the X server on $DISPLAY_B"
     DISPLAY="$DISPLAY_B" openbox --sm-disable >"$E2E_OUTPUT/openbox-b.log" 2>&1 &
     E2E_PIDS+=($!)

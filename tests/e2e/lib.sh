@@ -73,29 +73,37 @@ export LANG=C.UTF-8
 unset LC_ALL LC_TIME LC_CTYPE LC_MESSAGES LANGUAGE
 today() { LC_ALL=C date '+%-d %b %Y'; }
 
+# start_xvfb SUFFIX SIZE: a virtual X server of SIZE with a cookie of its own, kept in
+# Xauthority<SUFFIX> for the server and added to $XAUTHORITY for its clients; its log is
+# xvfb<SUFFIX>.log and its display lands in XVFB_DISPLAY. -noreset keeps the keyboard map when the
+# last client leaves. -audit 2 logs every client that connects, with its process id: the proof
+# that a second start never opened a window.
+start_xvfb() {
+    local suffix="$1" size="$2" cookie ready="$E2E_TMP/display$1" auth="$E2E_TMP/Xauthority$1"
+    cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+    : >"$auth"
+    xauth -q -f "$auth" add :0 . "$cookie"
+    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset -auth "$auth" -audit 2 \
+        3>"$ready" >"$E2E_OUTPUT/xvfb$suffix.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for _ in $(seq $((E2E_WAIT * 10))); do
+        [ -s "$ready" ] && break
+        kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || fail "Xvfb$suffix ended: $(cat "$E2E_OUTPUT/xvfb$suffix.log")"
+        sleep 0.1
+    done
+    [ -s "$ready" ] || fail "Xvfb$suffix did not start"
+    XVFB_DISPLAY=":$(tr -d '\n' <"$ready")"
+    xauth -q -f "$XAUTHORITY" add "$XVFB_DISPLAY" . "$cookie"
+}
+
 # start_x [--no-wm]: a virtual X server on a display number it chooses itself (so tests run side
 # by side), with a cookie of its own, the keyboard map below and openbox as the window manager
 # (left out with --no-wm, where a program's own map request should map its window at once).
 start_x() {
     step "starting the X server"
-    local cookie ready="$E2E_TMP/display"
-    cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
     export XAUTHORITY="$E2E_TMP/Xauthority"
-    : >"$XAUTHORITY"
-    xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
-    # -noreset keeps the keyboard map when the last client leaves. -audit 2 logs every client
-    # that connects, with its process id: the proof that a second start never opened a window.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -auth "$XAUTHORITY" -audit 2 \
-        3>"$ready" >"$E2E_OUTPUT/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    for _ in $(seq $((E2E_WAIT * 10))); do
-        [ -s "$ready" ] && break
-        kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || fail "Xvfb ended: $(cat "$E2E_OUTPUT/xvfb.log")"
-        sleep 0.1
-    done
-    [ -s "$ready" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(tr -d '\n' <"$ready")"
-    xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+    start_xvfb "" 1280x1024x24
+    export DISPLAY="$XVFB_DISPLAY"
     xdpyinfo >/dev/null 2>&1 || fail "cannot reach the X server on $DISPLAY"
 
     load_keyboard_map
