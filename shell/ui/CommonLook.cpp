@@ -56,15 +56,16 @@ void placeCentred(QWidget *window, const QMargins &frame)
 
 // A window manager frames a window only once it is mapped, after the program has placed it, and
 // Qt may learn the frame in steps (from the window tree first, from the manager's own figures
-// later). This watches a window placed before its frame was known and centres it again by its
+// later). This watches a window just placed and centres it again by its
 // outer size whenever the reported frame differs from the one it was placed with. It ends when the
-// window is hidden again, when the window no longer stands where it was put (the user or the
-// manager moved it: the place is theirs), or a while after the first showing.
+// window is hidden again or a while after the first showing. It does not end on a move: while the
+// manager frames the window, Qt may report a passing position, and a user's move does not change
+// the frame, so it is never undone.
 class FrameWatcher : public QObject
 {
 public:
     FrameWatcher(QWidget *window, const QMargins &placedWith) : QObject(window), m_window(window),
-        m_frame(placedWith), m_placedAt(window->geometry().topLeft())
+        m_frame(placedWith)
     {
         setObjectName(QStringLiteral("shellFrameWatcher"));
         window->installEventFilter(this);
@@ -100,7 +101,7 @@ private:
             m_sinceShown.start();
             m_poll.start();
         }
-        if (m_window->geometry().topLeft() != m_placedAt || m_sinceShown.elapsed() > watchMs) {
+        if (m_sinceShown.elapsed() > watchMs) {
             finish();
             return;
         }
@@ -113,7 +114,6 @@ private:
         m_placing = true;
         placeCentred(m_window, frame);
         m_placing = false;
-        m_placedAt = m_window->geometry().topLeft();
     }
 
     void finish()
@@ -127,7 +127,6 @@ private:
     static constexpr qint64 watchMs = 2000;
     QWidget *m_window;
     QMargins m_frame;
-    QPoint m_placedAt;
     QTimer m_poll;
     QElapsedTimer m_sinceShown;
     bool m_shown = false;
@@ -138,16 +137,16 @@ private:
 
 void centreOnScreen(QWidget *window)
 {
+    // The frame Qt reports before the window manager has framed the window can be nothing, or
+    // only part of it: either way the window is watched until the frame settles.
     QMargins frame = frameMarginsOf(window);
-    if (frame.isNull()) {
+    if (frame.isNull())
         frame = lastFrameSeen;
-        FrameWatcher::endWatch(window);
-        placeCentred(window, frame);
-        new FrameWatcher(window, frame);
-        return;
-    }
-    lastFrameSeen = frame;
+    else
+        lastFrameSeen = frame;
+    FrameWatcher::endWatch(window);
     placeCentred(window, frame);
+    new FrameWatcher(window, frame);
 }
 
 } // namespace shell
