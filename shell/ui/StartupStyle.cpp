@@ -1,11 +1,15 @@
 #include "StartupStyle.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 
+#include <cstddef>
 #include <functional>
 
 namespace shell {
@@ -56,10 +60,67 @@ private:
     QIcon m_icon;
 };
 
+// The picture the Fusion style draws every group box's frame from, one of Qt's own resources.
+const QString groupBoxFramePicture = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+
+// Qt's pixmap cache key for a picture QPixmap loads by file name: the path, the file's time and
+// size, and the kind of pixmap, each number as its bytes in hexadecimal, low half-byte first.
+template <class T>
+QString hexBytes(T value)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    QString text;
+    const auto *byte = reinterpret_cast<const unsigned char *>(&value);
+    for (std::size_t i = 0; i < sizeof value; ++i) {
+        text += QLatin1Char(digits[byte[i] & 0xf]);
+        text += QLatin1Char(digits[byte[i] >> 4]);
+    }
+    return text;
+}
+
+QString pixmapFileKey(const QString &path)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("qt_pixmap") + info.absoluteFilePath()
+        + hexBytes(uint(info.lastModified().toSecsSinceEpoch())) + hexBytes(quint64(info.size()))
+        + hexBytes(uint(0)); // an ordinary pixmap, not a bitmap
+}
+
+// Fusion loads the group box frame by file name (QPixmap::load), and Qt's image reader then asks
+// every image-format plugin whether it reads PNG before it takes its own PNG reader: each plugin
+// is loaded from disk, several milliseconds between the respondent window's map and its first
+// picture. The same file is read here with the built-in reader alone and put in the pixmap cache
+// under the key QPixmap::load looks for, so the style takes it from there: the same pixels. Were
+// the key ever another, the style would load the file itself, as before.
+void cacheGroupBoxFrame()
+{
+    static bool cached = false;
+    if (cached)
+        return;
+    cached = true;
+    const QString key = pixmapFileKey(groupBoxFramePicture);
+    QPixmap frame;
+    if (QPixmapCache::find(key, &frame))
+        return;
+    QImageReader reader(groupBoxFramePicture, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull())
+        QPixmapCache::insert(key, QPixmap::fromImage(image));
+}
+
 class StartupStyle : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_FrameGroupBox)
+            cacheGroupBoxFrame();
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
     {
