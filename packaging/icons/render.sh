@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the PNG sizes of both program icons from their SVG drawings into png/, and beside each PNG
-# its plain pixels (.rgba, see to_rgba.py), which the windows use. Run it after changing an SVG and
+# its plain pixels (.bgra, see to_bgra.py), which the windows use. Run it after changing an SVG and
 # commit both: the build only copies them, so it needs no renderer.
 # Needs rsvg-convert (Debian package librsvg2-bin) and python3.
 set -euo pipefail
@@ -18,4 +18,4 @@ for program in DarmikEPI Sorvel187; do
             --output "png/${program}-${size}.png" "${program}.svg"
     done
 done
-./to_rgba.py png/*.png
+./to_bgra.py png/*.png

@@ -2,6 +2,8 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QResource>
+#include <QSysInfo>
 #include <QTest>
 
 // The icons reach the windows through a static library's resources; these checks fail when the
@@ -49,8 +51,15 @@ void TestProgramIcons::iconIsTheMenuDrawingAtEverySize()
     for (const QSize &size : expected) {
         const QImage png = menuPicture(program, size.width());
         QVERIFY2(!png.isNull(), qPrintable(QStringLiteral("no PNG of %1 px").arg(size.width())));
-        QVERIFY2(comparable(icon.pixmap(size).toImage()) == comparable(png),
+        const QImage pixels = icon.pixmap(size).toImage();
+        QVERIFY2(comparable(pixels) == comparable(png),
                  qPrintable(QStringLiteral("the %1 px icon is not the menu's PNG").arg(size.width())));
+        // Kept where it lies in the executable, in the pixmap's own format: no copy, no conversion.
+        QCOMPARE(pixels.format(), QImage::Format_ARGB32_Premultiplied);
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            const QResource resource(QStringLiteral(":/icons/%1/%2.bgra").arg(program).arg(size.width()));
+            QCOMPARE(static_cast<const void *>(pixels.constBits()), static_cast<const void *>(resource.data()));
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""to_rgba.py PNG... — writes each PNG's pixels beside it as NAME.rgba: rows top to bottom, four bytes
-(red, green, blue, alpha, straight alpha) per pixel, no header. The programs wrap these bytes in a
-QImage without decoding anything, so that the window icon needs neither libpng nor an image plugin
-at start-up. Reads the 8-bit RGBA, non-interlaced PNGs that rsvg-convert writes."""
+"""to_bgra.py PNG... — writes each PNG's pixels beside it as NAME.bgra: rows top to bottom, four bytes
+per pixel, no header, in the layout of Qt's premultiplied 32-bit format on a little-endian machine:
+blue, green, red, alpha, each colour already multiplied by the alpha as Qt does it (qPremultiply).
+That is the format a Qt pixmap keeps pictures with transparency in, so the programs use these bytes
+where they lie in the executable: no decoding, no conversion, no copy, and neither libpng nor an
+image plugin at start-up. Reads the 8-bit RGBA, non-interlaced PNGs that rsvg-convert writes."""
 import struct
 import sys
 import zlib
@@ -51,6 +53,21 @@ def rgba_of(path):
     return bytes(out)
 
 
+def premultiplied(channel, alpha):
+    # Qt's qPremultiply, channel by channel: channel * alpha / 255, rounded as Qt rounds it.
+    product = channel * alpha
+    return (product + (product >> 8) + 0x80) >> 8
+
+
+def bgra_of(rgba):
+    out = bytearray(len(rgba))
+    for i in range(0, len(rgba), 4):
+        red, green, blue, alpha = rgba[i:i + 4]
+        out[i:i + 4] = bytes((premultiplied(blue, alpha), premultiplied(green, alpha),
+                              premultiplied(red, alpha), alpha))
+    return bytes(out)
+
+
 for png in sys.argv[1:]:
-    with open(png[:-len('.png')] + '.rgba', 'wb') as target:
-        target.write(rgba_of(png))
+    with open(png[:-len('.png')] + '.bgra', 'wb') as target:
+        target.write(bgra_of(rgba_of(png)))
