@@ -10,11 +10,18 @@
 
 namespace questionnaire_b {
 
+void fillSorvelBank(SorvelState &state)
+{
+    if (!state.bankFilled)
+        state.bankFilled = FillItemBank(state.bank);
+}
+
 QString buildSorvelWindows(shell::ProgramWindows &windows, shell::Dialogs &dialogs, SorvelState &state,
                            std::function<void()> endProgram)
 {
-    if (const QString error = FillItemBank(state.bank); !error.isEmpty())
-        return error;
+    fillSorvelBank(state);
+    if (!state.bankFilled->isEmpty())
+        return *state.bankFilled;
     const shell::ContentLines instruction = loadInstruction();
     if (!instruction.ok())
         return instruction.error;

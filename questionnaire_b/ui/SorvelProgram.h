@@ -24,9 +24,14 @@ struct SorvelState
     FactorTable table;
     RespondentInfo respondent;
     std::optional<FactorSession> session; // made once the bank is filled
+    std::optional<QString> bankFilled;    // FillItemBank's answer, once it has run
 };
 
-// The program's build step: fills the item bank, loads the instruction, then creates the windows
+// Fills the item bank once (FillItemBank) and keeps its answer in the state. It touches no GUI
+// object, so the start-up runs it beside the application's set-up (shell::Program::prepare).
+void fillSorvelBank(SorvelState &state);
+
+// The program's build step: fills the item bank unless fillSorvelBank has, loads the instruction, then creates the windows
 // hidden in the program's order — frmFIO, frmDiagramma, frmTest, frmInstruction, frmAbout — and
 // wires them to each other and to `endProgram`, which every window that ends the program calls.
 // Returns an empty text, or a message for the user when the content cannot be used.

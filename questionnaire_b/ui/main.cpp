@@ -16,6 +16,7 @@ int main(int argc, char **argv)
             return questionnaire_b::buildSorvelWindows(windows, dialogs, state, [] { QCoreApplication::exit(0); });
         },
         QStringLiteral("local.personalitytests.Sorvel187"),
+        [&state] { questionnaire_b::fillSorvelBank(state); },
     };
     return shell::startProgram(argc, argv, program);
 }

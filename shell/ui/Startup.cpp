@@ -11,6 +11,7 @@
 #include "StartupStyle.h"
 
 #include <QApplication>
+#include <QThread>
 
 namespace shell {
 
@@ -70,11 +71,13 @@ int startProgram(int argc, char **argv, const Program &program)
     if (instance::handOverToRunningCopy(socketPath) == instance::HandOver::HandedOver)
         return 0;
 
+    // Loaded while the application object connects to the window system, and the program's
+    // preparation after it. This thread is made Qt's main thread before another can claim it.
+    QThread::currentThread();
+    FontWarmUp fonts(program.prepare);
+
     // The programs read no command line: Qt is given only the program's own name, so that options
     // such as -style, -stylesheet or -reverse cannot change the fixed windows.
-    // Loaded while the application object connects to the window system.
-    FontWarmUp fonts;
-
     char fallbackName[] = "program";
     int qtArgc = 1;
     char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};

@@ -16,8 +16,9 @@
 //
 // startProgram first looks for a running copy of either program (the single-instance channel,
 // InstanceChannel.h) and, when one answers, hands the user over to it and returns 0 without a
-// QApplication. Otherwise it creates the application, loads Qt's Russian texts, sets the title,
-// lets the program build all its windows hidden, listens for later copies, shows the main window
+// QApplication. Otherwise it creates the application (meanwhile the program prepares what needs no
+// window system), loads Qt's Russian texts, sets the title, lets the program build all its windows
+// hidden, listens for later copies, shows the main window
 // and runs the event loop.
 namespace shell {
 
@@ -65,6 +66,12 @@ struct Program
     // so that the desktop matches the windows to the menu entry's name and icon (the Wayland app id).
     // Optional: left empty, the windows carry the program's file name.
     QString desktopFileName = {};
+
+    // Optional work that needs no window system, such as reading compiled-in content: it runs
+    // beside the application's connection to the window system, on another thread where one can
+    // be had, and has finished before `build` is called. It must touch no widget, window or other
+    // GUI object; what it makes, `build` takes over (and reports, if it failed).
+    std::function<void()> prepare = {};
 };
 
 // The whole start-up; see the top of this file. Returns the process's exit code: 0 after a

@@ -2,6 +2,7 @@
 // respondent window, a second window of the flow and the About window, and reports on stdout
 // what happens to them, one line at a time:
 //   built yes=<Qt's "Yes" as translated>       the windows were created
+//   prepared <n>                               the preparation had run n times when the build began
 //   ready                                      the scenario is set up and the event loop runs
 //   message 0x8000                             the respondent window received the activation message
 //   active <objectName>                        a window became the active window
@@ -26,6 +27,8 @@
 #include <unistd.h>
 
 namespace {
+
+int preparations = 0; // written by the preparation, read by the build after it
 
 void say(const QString &line)
 {
@@ -74,6 +77,7 @@ protected:
 
 QString build(shell::ProgramWindows &windows, shell::Dialogs &)
 {
+    say(QStringLiteral("prepared %1").arg(preparations));
     const QByteArray scenario = qgetenv("SHELL_TEST_SCENARIO");
     if (scenario == "broken") {
         // Close the error box as soon as it is up, and say what it showed.
@@ -134,5 +138,5 @@ QString build(shell::ProgramWindows &windows, shell::Dialogs &)
 
 int main(int argc, char **argv)
 {
-    return shell::startProgram(argc, argv, {QStringLiteral("Проверка оболочки"), build});
+    return shell::startProgram(argc, argv, {QStringLiteral("Проверка оболочки"), build, {}, [] { ++preparations; }});
 }

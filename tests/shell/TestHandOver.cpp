@@ -251,6 +251,7 @@ private slots:
     void commandLineIsNotRead();
     void qtTextsAreRussianBeforeWindows_data();
     void qtTextsAreRussianBeforeWindows();
+    void preparationRunsOnceBeforeTheWindows();
     void socketNameFollowsDisplay_data();
     void socketNameFollowsDisplay();
     void handOverStaysOnItsDisplay_data();
@@ -595,6 +596,13 @@ void TestHandOver::qtTextsAreRussianBeforeWindows()
     Copy first(m_runtime->path(), "respondent", locale);
     QVERIFY(first.waitForLine(QStringLiteral("built")));
     QVERIFY(first.hasLine(QStringLiteral("built yes=&Да")));
+}
+
+void TestHandOver::preparationRunsOnceBeforeTheWindows()
+{
+    Copy first(m_runtime->path(), "respondent");
+    QVERIFY(first.waitForLine(QStringLiteral("built")));
+    QVERIFY(first.hasLine(QStringLiteral("prepared 1")));
 }
 
 void TestHandOver::floodOfIdleConnections_data()

@@ -31,6 +31,7 @@ private slots:
     void cleanup();
 
     void windowsInTheirOrder();
+    void bankFilledAheadIsTakenOver();
     void respondentToInstructionToTest();
     void everyWayOutEndsTheProgram_data();
     void everyWayOutEndsTheProgram();
@@ -101,6 +102,28 @@ void TestSorvelProgram::windowsInTheirOrder()
     QVERIFY(m_state->session.has_value());
     QCOMPARE(m_state->bank.item(187).pointsA, 0);
     QVERIFY(!m_state->bank.item(187).question.isEmpty());
+}
+
+// The start-up fills the bank before the build (fillSorvelBank, on another thread): the build
+// takes that answer as it is, a failure included, and fills nothing again.
+void TestSorvelProgram::bankFilledAheadIsTakenOver()
+{
+    SorvelState failed;
+    failed.bankFilled = QStringLiteral("Ошибка в содержимом программы");
+    shell::ProgramWindows none;
+    QCOMPARE(buildSorvelWindows(none, *m_dialogs, failed, [] {}), QStringLiteral("Ошибка в содержимом программы"));
+    QVERIFY(none.inOrder().isEmpty());
+    QVERIFY(failed.bank.item(1).question.isEmpty());
+
+    SorvelState filled;
+    fillSorvelBank(filled);
+    QCOMPARE(filled.bankFilled, std::optional(QString()));
+    const QString first = filled.bank.item(1).question;
+    QVERIFY(!first.isEmpty());
+    shell::ProgramWindows windows;
+    QCOMPARE(buildSorvelWindows(windows, *m_dialogs, filled, [] {}), QString());
+    QCOMPARE(windows.inOrder().size(), 5);
+    QCOMPARE(filled.bank.item(1).question, first);
 }
 
 void TestSorvelProgram::respondentToInstructionToTest()
