@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include "DialogTraces.h"
+#include "SaveDialogKind.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,7 +75,10 @@ std::optional<QString> QtDialogs::chooseSaveFile(QWidget *parent, const SaveFile
     const DialogTracesUndone undone;
     QFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("saveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    chooseSaveDialogKind(dialog);
+    // Qt titles its own dialog "Save As" in the interface's language, but gives the system's
+    // dialog no title at all: the same title for both.
+    dialog.setWindowTitle(QCoreApplication::translate("QFileDialog", "Save As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(options.defaultSuffix);

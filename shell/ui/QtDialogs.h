@@ -6,7 +6,8 @@
 
 namespace shell {
 
-// The real dialogs: QMessageBox and Qt's own (non-native) QFileDialog.
+// The real dialogs: QMessageBox, and QFileDialog as the system's save dialog on Windows and as
+// Qt's own elsewhere (SaveDialogKind.h).
 class QtDialogs final : public Dialogs
 {
 public:

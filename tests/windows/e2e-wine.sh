@@ -50,17 +50,50 @@ connected_to_x() {
 # system's own). passes.sh reads the slack.
 E2E_CENTRE_SLACK_Y=6
 
-# save_through_dialog PATH: as on Linux, with the path in Windows' form (Z:\...), which the
-# Windows dialog takes. Wine's keyboard loses "ё" typed on the test keyboard map, so the name is
-# typed with "е" and the saved file then given its real name.
+# wait_active_titled TITLE: waits until the active window has that title. Wine names more than
+# one X window after the system's save dialog while it opens (the dialog, a small window of its
+# own, for a moment even the window it belongs to), so the dialog is the one that gets the focus.
+# Prints the window's id.
+wait_active_titled() {
+    local active
+    for _ in $(seq $((E2E_WAIT * 20))); do
+        active="$(active_window)"
+        if [ -n "$active" ] && [ "$(xdotool getwindowname "$active" 2>/dev/null)" = "$1" ]; then
+            echo "$active"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "no active window \"$1\" (active: $(active_window))"
+}
+
+# focus_back_to OWNER: when the system's save dialog closes, Windows makes the window it belongs
+# to active again. Under Wine with openbox no window gets the focus then (openbox keeps it on a
+# window of its own), so the test activates that window as the user would with a click. That the
+# focus comes back by itself is for a real Windows to show.
+focus_back_to() {
+    for _ in $(seq 10); do
+        [ "$(active_window)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    log "under Wine the focus after the save dialog is not checked (window $1); activated by the test"
+    timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+}
+
+# save_through_dialog PATH: as on Linux, in the system's own save dialog: the path in Windows'
+# form (Z:\...), which the dialog takes, typed over the proposed name (selected by End and
+# Shift+Home: the dialog's name field is a plain edit control, where Ctrl+A selects nothing).
+# Wine's keyboard loses "ё" typed on the test keyboard map, so the name is typed with "е" and the
+# saved file then given its real name.
 save_through_dialog() {
-    local dialog path typed
+    local path typed dialog owner
     path="$("$WINE" winepath -w "$1" 2>/dev/null)"
     typed="${path//ё/е}"
     typed="${typed//Ё/Е}"
-    dialog="$(wait_window "Сохранить как")"
-    wait_active "$dialog"
-    xdotool key ctrl+a
+    dialog="$(wait_active_titled "Сохранить как")"
+    owner="$(xprop -id "$dialog" WM_TRANSIENT_FOR 2>/dev/null | grep -o '0x[0-9a-f]*' || true)"
+    shot "${PASS:-.}/dialog-$(basename "$1")" "$dialog" # the system's dialog, for a look
+    xdotool key End shift+Home
     type_text "$typed"
     xdotool key Return
     wait_no_window "Сохранить как"
@@ -77,6 +110,7 @@ save_through_dialog() {
             [ -e "$file" ] && mv "$file" "${1}${file#"$saved"}"
         done
     fi
+    [ -z "$owner" ] || focus_back_to "$((owner))"
     return 0
 }
 

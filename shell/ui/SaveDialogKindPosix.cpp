@@ -1,0 +1,12 @@
+#include "SaveDialogKind.h"
+
+#include <QFileDialog>
+
+namespace shell {
+
+void chooseSaveDialogKind(QFileDialog &dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+}
+
+} // namespace shell
