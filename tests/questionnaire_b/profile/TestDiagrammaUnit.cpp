@@ -118,10 +118,13 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 
+        // Within 2 pixels each way: odd sizes halve with rounding, and at a display scale of 2 the
+        // frame's one device pixel is half a pixel of the window's.
         const QPoint screenCentre = window->screen()->availableGeometry().center();
         const QPoint windowCentre = window->frameGeometry().center();
-        QVERIFY2((screenCentre - windowCentre).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1,%2").arg(windowCentre.x()).arg(windowCentre.y())));
+        const QPoint off = windowCentre - screenCentre;
+        QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2,
+                 qPrintable(QStringLiteral("off by %1,%2").arg(off.x()).arg(off.y())));
 
         // Three commands, left to right, none of them opening a menu.
         const QList<QAction *> commands = menuBar()->actions();
