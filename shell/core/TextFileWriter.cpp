@@ -1,5 +1,7 @@
 #include "TextFileWriter.h"
 
+#include "SaveFallback.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -11,14 +13,6 @@ namespace shell {
 
 namespace {
 
-// The reason of a failed call in the system's words, from errno as the call left it: some
-// failures carry no reason of Qt's own (a temporary file that cannot be named says "Unknown
-// error").
-QString reasonOf(const QFileDevice &file, int systemError)
-{
-    return systemError != 0 ? qt_error_string(systemError) : file.errorString();
-}
-
 // The save the user asked for, written straight into the file: created, or emptied if it is
 // there, then written. Only where no temporary file can be made beside it, for it gives up the
 // whole-or-nothing promise: a write that fails half way leaves the file half written. A file
@@ -29,10 +23,10 @@ WriteResult writeInPlace(const QString &path, const QByteArray &bytes)
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return WriteResult::failure(reasonOf(file, errno));
+        return WriteResult::failure(failureReason(file, errno));
     errno = 0;
     if (file.write(bytes) != bytes.size()) {
-        const QString reason = reasonOf(file, errno);
+        const QString reason = failureReason(file, errno);
         file.close();
         if (!existed)
             file.remove();
@@ -59,26 +53,22 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const int systemError = errno;
-        // The folder takes no new file (the target itself may still be writable), or the
-        // temporary name, the target's with a suffix, is longer than a name may be.
-        if (systemError == EACCES || systemError == EPERM || systemError == ENAMETOOLONG)
+        if (writeInPlaceAfterOpenFailure(systemError))
             return writeInPlace(path, bytes);
-        return WriteResult::failure(reasonOf(file, systemError));
+        return WriteResult::failure(failureReason(file, systemError));
     }
     errno = 0;
     if (file.write(bytes) != bytes.size()) {
-        const QString reason = reasonOf(file, errno);
+        const QString reason = failureReason(file, errno);
         file.cancelWriting();
         return WriteResult::failure(reason);
     }
     errno = 0;
     if (!file.commit()) {
         const int systemError = errno;
-        // A temporary file made without a name (Linux) is given one only here, the target's
-        // with a suffix: for a target name near the limit that name is too long.
-        if (systemError == ENAMETOOLONG)
+        if (writeInPlaceAfterCommitFailure(systemError))
             return writeInPlace(path, bytes);
-        return WriteResult::failure(reasonOf(file, systemError));
+        return WriteResult::failure(failureReason(file, systemError));
     }
     return WriteResult::success();
 }

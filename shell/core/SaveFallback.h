@@ -1,0 +1,23 @@
+#pragma once
+
+class QFileDevice;
+class QString;
+
+namespace shell {
+
+// Where a save cannot make its temporary file beside the target, it may still write the target
+// itself (TextFileWriter.cpp): in a folder that takes no new file, the file may be writable. The
+// platforms tell why a file call failed in different ways. On Linux Qt's calls leave the system's
+// reason in errno. On Windows they go to the system directly and leave errno alone, so the file
+// object's own message is all there is. One file per platform: SaveFallbackPosix.cpp and
+// SaveFallbackWin32.cpp. `systemError` is errno as the failed call left it (cleared before it).
+
+// Whether the target may be written in place when its temporary file could not be opened.
+bool writeInPlaceAfterOpenFailure(int systemError);
+// Whether the target may be written in place when the finished temporary file could not take its
+// name.
+bool writeInPlaceAfterCommitFailure(int systemError);
+// The reason of a failed call in the system's words.
+QString failureReason(const QFileDevice &file, int systemError);
+
+} // namespace shell

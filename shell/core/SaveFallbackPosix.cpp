@@ -1,0 +1,30 @@
+#include "SaveFallback.h"
+
+#include <QFileDevice>
+
+#include <cerrno>
+
+namespace shell {
+
+bool writeInPlaceAfterOpenFailure(int systemError)
+{
+    // The folder takes no new file (the target itself may still be writable), or the temporary
+    // name, the target's with a suffix, is longer than a name may be.
+    return systemError == EACCES || systemError == EPERM || systemError == ENAMETOOLONG;
+}
+
+bool writeInPlaceAfterCommitFailure(int systemError)
+{
+    // A temporary file made without a name (Linux) is given one only at the commit, the target's
+    // with a suffix: for a target name near the limit that name is too long.
+    return systemError == ENAMETOOLONG;
+}
+
+QString failureReason(const QFileDevice &file, int systemError)
+{
+    // Some failures carry no reason of Qt's own (a temporary file that cannot be named says
+    // "Unknown error"); errno has it.
+    return systemError != 0 ? qt_error_string(systemError) : file.errorString();
+}
+
+} // namespace shell

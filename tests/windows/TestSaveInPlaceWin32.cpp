@@ -1,0 +1,70 @@
+// Saves where no temporary file can be made beside the target, on Windows: a writable file in a
+// folder that takes no new file is written in place; a read-only file there, or a new name, is
+// refused with the system's reason and changes nothing. save-in-place.sh prepares the folder
+// (SAVE_IN_PLACE_FOLDER) and runs the test with file permissions binding, as for a user.
+#include "TextFileWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+class TestSaveInPlaceWin32 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void folderTakingNoNewFile_data();
+    void folderTakingNoNewFile();
+
+private:
+    QDir m_folder;
+};
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+} // namespace
+
+void TestSaveInPlaceWin32::initTestCase()
+{
+    const QString folder = qEnvironmentVariable("SAVE_IN_PLACE_FOLDER");
+    QVERIFY2(!folder.isEmpty(), "run through save-in-place.sh");
+    m_folder.setPath(folder);
+    QVERIFY(m_folder.exists(QStringLiteral("writable.txt")));
+    // The folder must refuse a new file, or the cases below prove nothing.
+    QFile probe(m_folder.filePath(QStringLiteral("probe.txt")));
+    QVERIFY2(!probe.open(QIODevice::WriteOnly), "the folder takes new files: permissions do not bind");
+}
+
+void TestSaveInPlaceWin32::folderTakingNoNewFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QByteArray>("contents"); // afterwards
+    const QByteArray written = *shell::encodeWindows1251(QStringLiteral("Иванов Пётр\r\n30\r\n"));
+    QTest::newRow("writable file") << QStringLiteral("writable.txt") << true << written;
+    QTest::newRow("read-only file") << QStringLiteral("readonly.txt") << false << QByteArray("old");
+    QTest::newRow("new file") << QStringLiteral("Сидоров.txt") << false << QByteArray("<none>");
+}
+
+void TestSaveInPlaceWin32::folderTakingNoNewFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+    QFETCH(QByteArray, contents);
+    const QString path = m_folder.filePath(name);
+    const shell::WriteResult result =
+        shell::writeWindows1251Lines(path, {QStringLiteral("Иванов Пётр"), QStringLiteral("30")});
+    QCOMPARE(result.ok, saved);
+    QCOMPARE(result.error.isEmpty(), saved);
+    QCOMPARE(contentsOf(path), contents);
+}
+
+QTEST_MAIN(TestSaveInPlaceWin32)
+#include "TestSaveInPlaceWin32.moc"
