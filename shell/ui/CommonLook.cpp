@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QList>
 #include <QPalette>
 #include <QScreen>
 #include <QTimer>
@@ -41,17 +42,28 @@ namespace {
 // that has not been framed yet, since the desktop frames all of them alike.
 QMargins lastFrameSeen;
 
-void placeCentred(QWidget *window, const QMargins &frame)
+// A frame as Qt reports it while the window manager is still framing the window can be nothing,
+// or impossible: seen with its right and bottom edges at minus the window's size, an outer size of
+// one pixel. An edge a little below zero is real (Windows reports some frames so).
+bool isFrameKnown(const QWidget *window, const QMargins &frame)
+{
+    return !frame.isNull() && frame.left() + frame.right() > -window->width() / 2
+        && frame.top() + frame.bottom() > -window->height() / 2;
+}
+
+// Centres the window and returns where its client area was put: placed by its client area, which
+// Qt positions exactly; the frame goes around it.
+QPoint placeCentred(QWidget *window, const QMargins &frame)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
-        return;
+        return window->geometry().topLeft();
     const QRect area = screen->geometry();
     const QSize outer = window->size().grownBy(frame);
-    // Placed by its client area, which Qt positions exactly; the frame goes around it.
-    window->setGeometry(QRect(QPoint(area.x() + area.width() / 2 - outer.width() / 2 + frame.left(),
-                                     area.y() + area.height() / 2 - outer.height() / 2 + frame.top()),
-                              window->size()));
+    const QPoint at(area.x() + area.width() / 2 - outer.width() / 2 + frame.left(),
+                    area.y() + area.height() / 2 - outer.height() / 2 + frame.top());
+    window->setGeometry(QRect(at, window->size()));
+    return at;
 }
 
 // A window manager frames a window only once it is mapped, after the program has placed it, and
@@ -60,12 +72,15 @@ void placeCentred(QWidget *window, const QMargins &frame)
 // outer size whenever the reported frame differs from the one it was placed with. It ends when the
 // window is hidden again or a while after the first showing. It does not end on a move: while the
 // manager frames the window, Qt may report a passing position, and a user's move does not change
-// the frame, so it is never undone.
+// the frame, so it is never undone. One move is undone: back to where an earlier placing put the
+// window. The window system carries out requests in turn, so an earlier placing can land after a
+// later one that Qt, seeing the window already there, never sent; the window is then put where
+// the latest placing wants it.
 class FrameWatcher : public QObject
 {
 public:
-    FrameWatcher(QWidget *window, const QMargins &placedWith) : QObject(window), m_window(window),
-        m_frame(placedWith)
+    FrameWatcher(QWidget *window, const QMargins &placedWith, QPoint placedAt) : QObject(window),
+        m_window(window), m_frame(placedWith), m_placedAt(placedAt)
     {
         setObjectName(QStringLiteral("shellFrameWatcher"));
         window->installEventFilter(this);
@@ -106,13 +121,23 @@ private:
             return;
         }
         const QMargins frame = frameMarginsOf(m_window);
-        if (frame.isNull() || frame == m_frame)
+        if (isFrameKnown(m_window, frame) && frame != m_frame) {
+            lastFrameSeen = frame;
+            m_frame = frame;
+            place();
             return;
-        lastFrameSeen = frame;
-        m_frame = frame;
+        }
+        const QPoint now = m_window->geometry().topLeft();
+        if (now != m_placedAt && m_earlierPlacings.contains(now))
+            place();
+    }
+
+    void place()
+    {
+        m_earlierPlacings.append(m_placedAt);
         // Placing sends the window its move at once: not a move by someone else.
         m_placing = true;
-        placeCentred(m_window, frame);
+        m_placedAt = placeCentred(m_window, m_frame);
         m_placing = false;
     }
 
@@ -127,6 +152,8 @@ private:
     static constexpr qint64 watchMs = 2000;
     QWidget *m_window;
     QMargins m_frame;
+    QPoint m_placedAt;               // the client area's place of the latest placing
+    QList<QPoint> m_earlierPlacings; // and of those before it
     QTimer m_poll;
     QElapsedTimer m_sinceShown;
     bool m_shown = false;
@@ -140,13 +167,13 @@ void centreOnScreen(QWidget *window)
     // The frame Qt reports before the window manager has framed the window can be nothing, or
     // only part of it: either way the window is watched until the frame settles.
     QMargins frame = frameMarginsOf(window);
-    if (frame.isNull())
+    if (!isFrameKnown(window, frame))
         frame = lastFrameSeen;
     else
         lastFrameSeen = frame;
     FrameWatcher::endWatch(window);
-    placeCentred(window, frame);
-    new FrameWatcher(window, frame);
+    const QPoint at = placeCentred(window, frame);
+    new FrameWatcher(window, frame, at);
 }
 
 } // namespace shell
