@@ -112,6 +112,21 @@ void press(HWND dialog, int button)
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
 }
 
+// The system's dialog once it has opened and filled its fields, or nothing.
+HWND openedDialog()
+{
+    HWND dialog = waitForDialog();
+    if (dialog)
+        Sleep(200);
+    return dialog;
+}
+
+// What the programs ask for a text file, proposing `proposed`.
+shell::SaveFileOptions textFileOptions(const QString &proposed)
+{
+    return {proposed, QStringLiteral("txt"), QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")};
+}
+
 // Runs `user` on its own thread while the dialog is open on this one.
 std::optional<QString> chooseWhile(const shell::SaveFileOptions &options, const std::function<void()> &user)
 {
@@ -141,19 +156,15 @@ void TestSystemSaveDialog::offersTheProposedNameAndItsType()
     QTemporaryDir folder;
     QString name, type;
     bool found = false;
-    const auto chosen = chooseWhile(
-        {folder.filePath(QStringLiteral("Иванов")), QStringLiteral("txt"), QStringLiteral("Текстовые файлы"),
-         QStringLiteral("*.txt")},
-        [&] {
-            HWND dialog = waitForDialog();
-            if (!dialog)
-                return;
-            found = true;
-            Sleep(200); // the dialog fills its fields as it opens
-            name = windowText(childOfClass(dialog, QStringLiteral("Edit")));
-            type = windowText(childOfClass(dialog, QStringLiteral("ComboBox")));
-            press(dialog, IDCANCEL);
-        });
+    const auto chosen = chooseWhile(textFileOptions(folder.filePath(QStringLiteral("Иванов"))), [&] {
+        HWND dialog = openedDialog();
+        if (!dialog)
+            return;
+        found = true;
+        name = windowText(childOfClass(dialog, QStringLiteral("Edit")));
+        type = windowText(childOfClass(dialog, QStringLiteral("ComboBox")));
+        press(dialog, IDCANCEL);
+    });
     QVERIFY2(found, "no system save dialog opened");
     QVERIFY(!chosen);
     QCOMPARE(name, QStringLiteral("Иванов"));
@@ -173,19 +184,15 @@ void TestSystemSaveDialog::addsTheSuffixToABareName()
     QFETCH(QString, typed);
     QFETCH(QString, saved);
     QTemporaryDir folder;
-    const auto chosen = chooseWhile(
-        {folder.filePath(QStringLiteral("Иванов")), QStringLiteral("txt"), QStringLiteral("Текстовые файлы"),
-         QStringLiteral("*.txt")},
-        [&] {
-            HWND dialog = waitForDialog();
-            if (!dialog)
-                return;
-            Sleep(200);
-            const std::wstring text = typed.toStdWString();
-            SendMessageW(childOfClass(dialog, QStringLiteral("Edit")), WM_SETTEXT, 0,
-                         reinterpret_cast<LPARAM>(text.c_str()));
-            press(dialog, IDOK);
-        });
+    const auto chosen = chooseWhile(textFileOptions(folder.filePath(QStringLiteral("Иванов"))), [&] {
+        HWND dialog = openedDialog();
+        if (!dialog)
+            return;
+        const std::wstring text = typed.toStdWString();
+        SendMessageW(childOfClass(dialog, QStringLiteral("Edit")), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(text.c_str()));
+        press(dialog, IDOK);
+    });
     QVERIFY(chosen);
     QCOMPARE(QDir::cleanPath(*chosen), QDir::cleanPath(folder.filePath(saved)));
 }
@@ -207,25 +214,23 @@ void TestSystemSaveDialog::asksBeforeReplacing()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     bool asked = false;
-    const auto chosen = chooseWhile(
-        {existing, QStringLiteral("txt"), QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")}, [&] {
-            HWND dialog = waitForDialog();
-            if (!dialog)
-                return;
-            Sleep(200);
-            press(dialog, IDOK);
-            HWND question = waitForDialog(dialog);
-            if (!question)
-                return press(dialog, IDCANCEL);
-            asked = true;
-            press(question, replace ? IDYES : IDNO);
-            if (!replace) {
-                // The dialog stays for another name; the user then cancels it.
-                for (int i = 0; i < 100 && IsWindow(question); ++i)
-                    Sleep(20);
-                press(dialog, IDCANCEL);
-            }
-        });
+    const auto chosen = chooseWhile(textFileOptions(existing), [&] {
+        HWND dialog = openedDialog();
+        if (!dialog)
+            return;
+        press(dialog, IDOK);
+        HWND question = waitForDialog(dialog);
+        if (!question)
+            return press(dialog, IDCANCEL);
+        asked = true;
+        press(question, replace ? IDYES : IDNO);
+        if (!replace) {
+            // The dialog stays for another name; the user then cancels it.
+            for (int i = 0; i < 100 && IsWindow(question); ++i)
+                Sleep(20);
+            press(dialog, IDCANCEL);
+        }
+    });
     QVERIFY2(asked, "no question before replacing the file");
     if (replace) {
         QVERIFY(chosen);
