@@ -1,5 +1,7 @@
 #include "StartupStyle.h"
 
+#include "PlainPng.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QIconEngine>
@@ -8,6 +10,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QResource>
 
 #include <cstddef>
 #include <functional>
@@ -89,9 +92,10 @@ QString pixmapFileKey(const QString &path)
 // Fusion loads the group box frame by file name (QPixmap::load), and Qt's image reader then asks
 // every image-format plugin whether it reads PNG before it takes its own PNG reader: each plugin
 // is loaded from disk, several milliseconds between the respondent window's map and its first
-// picture. The same file is read here with the built-in reader alone and put in the pixmap cache
-// under the key QPixmap::load looks for, so the style takes it from there: the same pixels. Were
-// the key ever another, the style would load the file itself, as before.
+// picture. The same file is read here without the image reader (readPlainPng, and Qt's built-in
+// PNG reader alone should the picture ever take another form) and put in the pixmap cache under
+// the key QPixmap::load looks for, so the style takes it from there: the same pixels. Were the key
+// ever another, the style would load the file itself, as before.
 void cacheGroupBoxFrame()
 {
     static bool cached = false;
@@ -102,9 +106,13 @@ void cacheGroupBoxFrame()
     QPixmap frame;
     if (QPixmapCache::find(key, &frame))
         return;
-    QImageReader reader(groupBoxFramePicture, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    QImage image = readPlainPng(QResource(groupBoxFramePicture).uncompressedData());
+    if (image.isNull()) {
+        // Another form than Qt 6's: Qt's own PNG reader, told the format, so no plugin is asked.
+        QImageReader reader(groupBoxFramePicture, "png");
+        reader.setAutoDetectImageFormat(false);
+        image = reader.read();
+    }
     if (!image.isNull())
         QPixmapCache::insert(key, QPixmap::fromImage(image));
 }
