@@ -31,9 +31,10 @@ struct SorvelState
 // object, so the start-up runs it beside the application's set-up (shell::Program::prepare).
 void fillSorvelBank(SorvelState &state);
 
-// The program's build step: fills the item bank unless fillSorvelBank has, loads the instruction, then creates the windows
-// hidden in the program's order — frmFIO, frmDiagramma, frmTest, frmInstruction, frmAbout — and
-// wires them to each other and to `endProgram`, which every window that ends the program calls.
+// The program's build step: fills the item bank unless fillSorvelBank has, loads the instruction,
+// then creates the windows hidden in the program's order — frmFIO, frmDiagramma, frmTest,
+// frmInstruction, frmAbout — and wires them to each other and to `endProgram`, which every window
+// that ends the program calls.
 // Returns an empty text, or a message for the user when the content cannot be used.
 QString buildSorvelWindows(shell::ProgramWindows &windows, shell::Dialogs &dialogs, SorvelState &state,
                            std::function<void()> endProgram);

@@ -18,8 +18,7 @@
 // InstanceChannel.h) and, when one answers, hands the user over to it and returns 0 without a
 // QApplication. Otherwise it creates the application (meanwhile the program prepares what needs no
 // window system), loads Qt's Russian texts, sets the title, lets the program build all its windows
-// hidden, listens for later copies, shows the main window
-// and runs the event loop.
+// hidden, listens for later copies, shows the main window and runs the event loop.
 namespace shell {
 
 // The program's windows in creation order; the first is the main window (the respondent window,
