@@ -125,7 +125,8 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
-        if (element == PE_FrameGroupBox)
+        // Only Fusion draws its group box frames from that picture (not, say, the Windows styles).
+        if (element == PE_FrameGroupBox && baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) == 0)
             cacheGroupBoxFrame();
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
