@@ -24,7 +24,9 @@ cleanup() {
 trap cleanup EXIT
 
 # -displayfd: the server picks a free display and names it once it listens, so tests run side by side.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: the accessibility bus launcher connects, sets its property on the root window and leaves;
+# as the last client it would make the server reset, and a program connecting meanwhile is refused.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 200); do
     [ -s "$work/display" ] && break
