@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <utility>
+
 namespace questionnaire_b {
 
 TfrmInstruction::TfrmInstruction(const QStringList &instruction, QWidget *testWindow, shell::Dialogs &dialogs)
-    : Memo1(new QPlainTextEdit(this)), btnStart(new QPushButton(this)), m_testWindow(testWindow),
-      m_dialogs(dialogs)
+    : Memo1(new QPlainTextEdit(this)), btnStart(new QPushButton(this)), m_text(instruction.join(u'\n')),
+      m_testWindow(testWindow), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmInstruction"));
     makeFlowWindow(this, QStringLiteral("Инструкция"), QSize(369, 244));
@@ -27,7 +29,6 @@ TfrmInstruction::TfrmInstruction(const QStringList &instruction, QWidget *testWi
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setPlainText(instruction.join(u'\n'));
     // The text fills the window and has no label of its own: a screen reader names it by the caption.
     Memo1->setAccessibleName(windowTitle());
 
@@ -53,6 +54,10 @@ void TfrmInstruction::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous() && !m_centred) {
         m_centred = true;
+        // Set here, before the window maps, rather than at creation: a text edit lays its text out
+        // as soon as it is given it, and at start-up, where this window is still hidden, that cost
+        // the respondent window about a millisecond of its showing.
+        Memo1->setPlainText(std::exchange(m_text, QString()));
         shell::centreOnScreen(this);
     }
     QWidget::showEvent(event);

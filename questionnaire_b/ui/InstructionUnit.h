@@ -40,6 +40,7 @@ private:
     bool FormCloseQuery();
     void FormClose();
 
+    QString m_text; // the instruction until the window is first shown
     QWidget *m_testWindow;
     shell::Dialogs &m_dialogs;
     bool m_centred = false;

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace shell {
 
 namespace {
@@ -96,7 +98,7 @@ void TfrmAbout::loadContent()
         m_contentError = text.error;
         return;
     }
-    Memo1->setPlainText(text.lines.join(u'\n'));
+    m_text = text.lines.join(u'\n');
 
     QFile file(pictureResource);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -170,6 +172,10 @@ void TfrmAbout::keyPressEvent(QKeyEvent *event)
 void TfrmAbout::showEvent(QShowEvent *event)
 {
     showPicture();
+    // Given to the text edit at the first showing: it lays its text out as soon as it has it, which
+    // at start-up, with this window hidden, is work the respondent window would wait for.
+    if (!m_text.isNull())
+        Memo1->setPlainText(std::exchange(m_text, QString()));
     QTextCursor start = Memo1->textCursor();
     start.movePosition(QTextCursor::Start);
     Memo1->setTextCursor(start);

@@ -16,10 +16,11 @@ namespace shell {
 // hidden with the other windows and shown modally with exec(); every showing looks the same (text
 // scrolled to the top, no selection, focus on OK).
 //
-// The text and the picture are compiled in (":/shell/about.txt", ":/shell/about.jpg"); the picture
-// is decoded with libjpeg when the window is first shown, which many runs never do: at creation
-// only its header is read. The program's build step checks contentError() and refuses to start
-// with a message when either cannot be used.
+// The text and the picture are compiled in (":/shell/about.txt", ":/shell/about.jpg") and read at
+// creation, but the text goes into Memo1 and the picture is decoded with libjpeg only when the
+// window is first shown, which many runs never do: at creation only the picture's header is read.
+// The program's build step checks contentError() and refuses to start with a message when either
+// cannot be used.
 class TfrmAbout : public QDialog
 {
     Q_OBJECT
@@ -52,6 +53,7 @@ private:
     // Decodes the picture into Image1 once; later calls do nothing.
     void showPicture();
 
+    QString m_text; // the credits until the window is first shown
     QByteArray m_pictureBytes;
     QImage m_picture;
     QString m_contentError;

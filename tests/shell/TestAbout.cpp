@@ -126,6 +126,9 @@ void TestAbout::textAsDefined()
     QFile file(QStringLiteral(ABOUT_TEXT));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString expected = QString::fromUtf8(file.readAll()).trimmed();
+    // The text is laid out for the window's first showing, not at its creation.
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
     QCOMPARE(about.Memo1->toPlainText().trimmed(), expected);
 
     QVERIFY(about.Memo1->isReadOnly());
