@@ -101,7 +101,7 @@ TfrmTest::TfrmTest(FactorSession &session, FactorTable &table, const RespondentI
     NextButton = button(this, QStringLiteral("NextButton"), NextCaption, QRect(8, 270, 145, 25));
     NextButton->setEnabled(false);
 
-    StringGrid1 = new QTableWidget(ResultsGrid::RowCount, ResultsGrid::ColumnCount, this);
+    StringGrid1 = new QTableWidget(this); // its rows and columns come with its look, in FormCreate
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(368, 255, 477, 316);
 
@@ -151,6 +151,10 @@ void TfrmTest::FormCreate()
     }
     StringGrid1->horizontalHeader()->setDefaultSectionSize(GridColumnWidth);
     StringGrid1->verticalHeader()->setDefaultSectionSize(GridRowHeight);
+    // Made once the headers are hidden: with a header shown, every new section would measure its
+    // number's text for the header, in a font of its own, at start-up and for nothing.
+    StringGrid1->setRowCount(ResultsGrid::RowCount);
+    StringGrid1->setColumnCount(ResultsGrid::ColumnCount);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
