@@ -18,9 +18,7 @@ void keepWarning(j_common_ptr info, int level)
 
 // Between setjmp and the last libjpeg call only trivially destructible objects live, so the jump
 // out of libjpeg skips no destructor. Returns false with the library's message on failure.
-// With `headerOnly`, stops once the header is read: no pixels, width and height as the header says.
-bool decodeInto(const QByteArray &bytes, bool headerOnly, unsigned char *&pixels, int &width, int &height,
-                char *message)
+bool decodeInto(const QByteArray &bytes, unsigned char *&pixels, int &width, int &height, char *message)
 {
     jpeg_decompress_struct info;
     JpegErrorManager errors;
@@ -42,12 +40,6 @@ bool decodeInto(const QByteArray &bytes, bool headerOnly, unsigned char *&pixels
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    if (headerOnly) {
-        width = static_cast<int>(info.image_width);
-        height = static_cast<int>(info.image_height);
-        jpeg_destroy_decompress(&info);
-        return true;
-    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
 
@@ -99,7 +91,7 @@ DecodedJpeg decodeJpeg(const QByteArray &bytes)
     int width = 0;
     int height = 0;
     char message[JMSG_LENGTH_MAX] = {};
-    if (!decodeInto(bytes, false, pixels, width, height, message)) {
+    if (!decodeInto(bytes, pixels, width, height, message)) {
         result.error = errorOf(message);
         return result;
     }
@@ -108,19 +100,6 @@ DecodedJpeg decodeJpeg(const QByteArray &bytes)
     result.rgb = QByteArray(reinterpret_cast<const char *>(pixels), width * height * 3);
     std::free(pixels);
     return result;
-}
-
-QString jpegHeaderError(const QByteArray &bytes)
-{
-    if (bytes.isEmpty())
-        return emptyFileError;
-    unsigned char *pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    char message[JMSG_LENGTH_MAX] = {};
-    if (decodeInto(bytes, true, pixels, width, height, message))
-        return {};
-    return errorOf(message);
 }
 
 } // namespace shell

@@ -20,9 +20,4 @@ struct DecodedJpeg
 // an error result: libjpeg's own error handler, which would end the process, is never used.
 DecodedJpeg decodeJpeg(const QByteArray &bytes);
 
-// Reads only the header of JPEG bytes: empty when it is a JPEG header libjpeg accepts, otherwise
-// the error decodeJpeg would give for it. A fraction of a full decode, for a check made early of a
-// picture decoded later.
-QString jpegHeaderError(const QByteArray &bytes);
-
 } // namespace shell

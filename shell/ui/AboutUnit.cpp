@@ -4,6 +4,7 @@
 
 #include "ContentResource.h"
 #include "JpegDecoder.h"
+#include "JpegHeader.h"
 
 #include <QFile>
 #include <QFrame>

@@ -1,9 +1,12 @@
 #include "JpegDecoder.h"
+#include "JpegHeader.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTest>
+
+#include <functional>
 
 using shell::decodeJpeg;
 
@@ -37,6 +40,8 @@ private slots:
     void aboutPictureHasItsSize();
     void damagedDataIsAnError_data();
     void damagedDataIsAnError();
+    void headerCheckAgreesWithTheDecoder_data();
+    void headerCheckAgreesWithTheDecoder();
 };
 
 // Four quadrants of distinct colours: a swapped channel or a flipped row order shows.
@@ -110,10 +115,81 @@ void TestJpegDecoder::damagedDataIsAnError()
     const shell::DecodedJpeg decoded = decodeJpeg(bytes);
     QVERIFY(!decoded.ok());
     QVERIFY(decoded.rgb.isEmpty());
-    const QString headerError = shell::jpegHeaderError(bytes);
-    QCOMPARE(headerError.isEmpty(), headerReads);
-    if (!headerReads)
-        QCOMPARE(headerError, decoded.error);
+    QCOMPARE(shell::jpegHeaderError(bytes).isEmpty(), headerReads);
+}
+
+namespace {
+
+// The about picture with the segment of the given marker changed by `change`, or left out.
+QByteArray withSegment(unsigned char marker, const std::function<void(QByteArray &)> &change)
+{
+    QByteArray bytes = aboutPicture();
+    for (qsizetype at = 2; at + 4 <= bytes.size();) {
+        const auto code = static_cast<unsigned char>(bytes[at + 1]);
+        const int length = static_cast<unsigned char>(bytes[at + 2]) << 8 | static_cast<unsigned char>(bytes[at + 3]);
+        if (code == marker) {
+            QByteArray segment = bytes.mid(at, 2 + length);
+            change(segment);
+            return bytes.replace(at, 2 + length, segment);
+        }
+        if (code == 0xDA)
+            break;
+        at += 2 + length;
+    }
+    return {};
+}
+
+} // namespace
+
+// The header check made at start-up reads the header itself, without libjpeg: what it lets through
+// libjpeg decodes, and what it refuses libjpeg refuses too.
+void TestJpegDecoder::headerCheckAgreesWithTheDecoder_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+
+    QImage colour(40, 30, QImage::Format_RGB32);
+    colour.fill(QColor(90, 160, 40));
+    QImage grey(7, 5, QImage::Format_Grayscale8);
+    grey.fill(200);
+    const QByteArray about = aboutPicture();
+    QVERIFY(about.size() > 1000);
+    const int sosAt = about.indexOf(QByteArray("\xFF\xDA", 2));
+    QVERIFY(sosAt > 100);
+
+    QTest::newRow("the about picture") << about << QString();
+    QTest::newRow("colour, made by Qt") << jpegOf(colour) << QString();
+    QTest::newRow("greyscale, made by Qt") << jpegOf(grey) << QString();
+    QTest::newRow("fill bytes before a marker") << QByteArray(about).insert(2, "\xFF\xFF", 2) << QString();
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("пустой файл рисунка");
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a and more") << QStringLiteral("это не рисунок JPEG");
+    QTest::newRow("cut before the data") << about.left(sosAt) << QStringLiteral("рисунок обрывается");
+    QTest::newRow("cut in a segment") << about.left(sosAt / 2) << QStringLiteral("рисунок обрывается");
+    QTest::newRow("end marker before the data") << about.left(sosAt) + QByteArray("\xFF\xD9", 2)
+                                                << QStringLiteral("в рисунке нет изображения");
+    QTest::newRow("no frame") << withSegment(0xC0, [](QByteArray &segment) { segment.clear(); })
+                              << QStringLiteral("рисунок повреждён");
+    QTest::newRow("height 0") << withSegment(0xC0, [](QByteArray &segment) { segment[5] = segment[6] = 0; })
+                              << QStringLiteral("у рисунка нет размеров");
+    QTest::newRow("width 0") << withSegment(0xC0, [](QByteArray &segment) { segment[7] = segment[8] = 0; })
+                             << QStringLiteral("у рисунка нет размеров");
+    QTest::newRow("12-bit samples") << withSegment(0xC0, [](QByteArray &segment) { segment[4] = 12; })
+                                    << QStringLiteral("рисунок записан в неподдерживаемом виде");
+    QTest::newRow("segment past the end") << withSegment(0xC4, [](QByteArray &segment) { segment[2] = '\x7F'; })
+                                          << QStringLiteral("рисунок обрывается");
+    QTest::newRow("segment length 1") << withSegment(0xC4, [](QByteArray &segment) { segment[2] = 0; segment[3] = 1; })
+                                      << QStringLiteral("рисунок повреждён");
+    QTest::newRow("garbage between segments") << QByteArray(about).insert(2, "xy", 2)
+                                              << QStringLiteral("рисунок повреждён");
+}
+
+void TestJpegDecoder::headerCheckAgreesWithTheDecoder()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QCOMPARE(shell::jpegHeaderError(bytes), error);
+    const shell::DecodedJpeg decoded = decodeJpeg(bytes);
+    QVERIFY2(decoded.ok() == error.isEmpty(), qPrintable(decoded.error));
 }
 
 QTEST_GUILESS_MAIN(TestJpegDecoder)
