@@ -69,22 +69,13 @@ bool decodeInto(const QByteArray &bytes, unsigned char *&pixels, int &width, int
     return true;
 }
 
-const QString emptyFileError = QStringLiteral("пустой файл рисунка");
-
-// libjpeg's message of a failed decode, or a plain one where it gave none.
-QString errorOf(const char *message)
-{
-    const QString error = QString::fromLocal8Bit(message);
-    return error.isEmpty() ? QStringLiteral("рисунок не читается") : error;
-}
-
 } // namespace
 
 DecodedJpeg decodeJpeg(const QByteArray &bytes)
 {
     DecodedJpeg result;
     if (bytes.isEmpty()) {
-        result.error = emptyFileError;
+        result.error = QStringLiteral("пустой файл рисунка");
         return result;
     }
     unsigned char *pixels = nullptr;
@@ -92,7 +83,9 @@ DecodedJpeg decodeJpeg(const QByteArray &bytes)
     int height = 0;
     char message[JMSG_LENGTH_MAX] = {};
     if (!decodeInto(bytes, pixels, width, height, message)) {
-        result.error = errorOf(message);
+        result.error = QString::fromLocal8Bit(message);
+        if (result.error.isEmpty())
+            result.error = QStringLiteral("рисунок не читается");
         return result;
     }
     result.width = width;

@@ -5,6 +5,7 @@ namespace shell {
 namespace {
 
 const QString cutShort = QStringLiteral("рисунок обрывается");
+const QString damaged = QStringLiteral("рисунок повреждён");
 
 // The start-of-frame markers: C0 to CF but for DHT (C4), JPG (C8) and DAC (CC).
 bool isFrameMarker(unsigned char marker)
@@ -29,7 +30,7 @@ QString jpegHeaderError(const QByteArray &bytes)
         if (at >= size)
             return cutShort;
         if (data[at] != 0xFF)
-            return QStringLiteral("рисунок повреждён");
+            return damaged;
         while (at < size && data[at] == 0xFF) // fill bytes may stand before a marker
             ++at;
         if (at >= size)
@@ -43,13 +44,13 @@ QString jpegHeaderError(const QByteArray &bytes)
             return cutShort;
         const int length = data[at] << 8 | data[at + 1];
         if (length < 2)
-            return QStringLiteral("рисунок повреждён");
+            return damaged;
         if (at + length > size)
             return cutShort;
         const unsigned char *segment = data + at + 2;
         if (isFrameMarker(marker)) {
             if (frameSeen || length < 8)
-                return QStringLiteral("рисунок повреждён");
+                return damaged;
             if (segment[0] != 8) // libjpeg as built here decodes 8-bit samples only
                 return QStringLiteral("рисунок записан в неподдерживаемом виде");
             const int height = segment[1] << 8 | segment[2];
@@ -58,10 +59,10 @@ QString jpegHeaderError(const QByteArray &bytes)
             if (height == 0 || width == 0)
                 return QStringLiteral("у рисунка нет размеров");
             if (components < 1 || components > 4 || length != 8 + 3 * components)
-                return QStringLiteral("рисунок повреждён");
+                return damaged;
             frameSeen = true;
         } else if (marker == 0xDA) {
-            return frameSeen ? QString() : QStringLiteral("рисунок повреждён");
+            return frameSeen ? QString() : damaged;
         }
         at += length;
     }

@@ -135,7 +135,7 @@ private:
     void place()
     {
         m_earlierPlacings.append(m_placedAt);
-        // Placing sends the window its move at once: not a move by someone else.
+        // Placing sends the window its move event at once, which check() is not to act on.
         m_placing = true;
         m_placedAt = placeCentred(m_window, m_frame);
         m_placing = false;
