@@ -8,9 +8,11 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-de
                 qt6-translations-l10n)
 # Packages the tests need on top: a virtual X server, input and window tools for the real-window
 # tests, the validators of the desktop files, and a session bus with the accessibility bus for the
-# test of what a screen reader is told, and Debian's package checker.
+# tests of what a screen reader is told, and Debian's package checker. dbus-x11 is what starts a
+# bus for a program that finds none: with it every run meets the case the programs must not
+# trigger, whatever else the machine has installed.
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-xkb-utils openbox desktop-file-utils appstream
-               dbus-daemon at-spi2-core lintian)
+               dbus-daemon dbus-bin dbus-x11 at-spi2-core lintian)
 
 missing_packages() {
     local pkg

@@ -8,6 +8,7 @@
 #include "QtDialogs.h"
 #include "QtTranslations.h"
 #include "RespondentWindow.h"
+#include "SessionBus.h"
 #include "StartupStyle.h"
 
 #include <QApplication>
@@ -70,6 +71,9 @@ int startProgram(int argc, char **argv, const Program &program)
     const QString socketPath = instance::socketPath();
     if (instance::handOverToRunningCopy(socketPath) == instance::HandOver::HandedOver)
         return 0;
+
+    // Before any other thread runs, since it may set the environment (SessionBus.h).
+    keepFromStartingSessionBus();
 
     // Loaded while the application object connects to the window system, and the program's
     // preparation after it. This thread is made Qt's main thread before another can claim it.
