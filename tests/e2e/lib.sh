@@ -61,8 +61,20 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 E2E_FILES="$E2E_OUTPUT/files"
 mkdir -p "$E2E_FILES"
 
-# Nothing of a desktop session the tests may have been started from reaches the programs.
-unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER XDG_CURRENT_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION \
+# The session bus: a desktop gives one, and most runs have one of their own (E2E_SESSION_BUS=own:
+# the test runs inside dbus-run-session). The runs of E2E_SESSION_BUS=none have none at all, as
+# under a bare window manager: there the programs must start no bus of their own
+# (check_no_bus_started).
+case "${E2E_SESSION_BUS:-none}" in
+own) [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "E2E_SESSION_BUS=own, but the test runs outside a session bus" ;;
+none) unset DBUS_SESSION_BUS_ADDRESS ;;
+*) fail "E2E_SESSION_BUS is own or none, not $E2E_SESSION_BUS" ;;
+esac
+# Everything the run starts inherits this mark, and so does whatever the programs start.
+export E2E_RUN_MARK="${E2E_TMP##*/}"
+
+# Nothing else of a desktop session the tests may have been started from reaches the programs.
+unset SESSION_MANAGER XDG_CURRENT_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION \
       WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
       QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI GTK_MODULES QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 export QT_QPA_PLATFORM=xcb
@@ -348,7 +360,22 @@ check_nothing_written() {
     left="$(find "$HOME" "$XDG_RUNTIME_DIR" -mindepth 1 \
         ! -path "$XDG_CONFIG_HOME" ! -path "$XDG_CACHE_HOME" ! -path "$HOME/.local" ! -path "$XDG_DATA_HOME" \
         -printf '%P\n' 2>&1)"
+    [ "${E2E_SESSION_BUS:-none}" = none ] && [ -z "${E2E_PLATFORM:-}" ] && check_no_bus_started
     [ -z "$left" ] || fail "the run left behind in the home and runtime folders: $(tr '\n' ' ' <<<"$left")"
+}
+
+# check_no_bus_started: a run without a session bus leaves no bus behind. A bus that libdbus
+# starts for a program that finds none (dbus-launch and its dbus-daemon) outlives the program,
+# with the program's environment and so with this run's mark.
+check_no_bus_started() {
+    local proc comm started=()
+    for proc in /proc/[0-9]*; do
+        comm="$(cat "$proc/comm" 2>/dev/null)" || continue
+        case "$comm" in dbus-daemon | dbus-launch) ;; *) continue ;; esac
+        { tr '\0' '\n' <"$proc/environ"; } 2>/dev/null | grep -qx "E2E_RUN_MARK=$E2E_RUN_MARK" &&
+            started+=("$comm (process ${proc#/proc/})")
+    done
+    [ ${#started[@]} -eq 0 ] || fail "the run started a session bus that outlives it: ${started[*]}"
 }
 
 # --- what the programs must save ---------------------------------------------------------------
