@@ -118,6 +118,35 @@ private slots:
         }
     }
 
+    // The middle answer lies between the two poles. A condition ("смотря какие", "если крюк небольшой")
+    // is no point between them: it asks the respondent to answer a different question.
+    void realMiddlesAreNoConditions()
+    {
+        const QRegularExpression condition(QStringLiteral("^b\\) (смотря|если)(?!\\w)"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+        const ItemTexts texts = loadItemTexts(itemsResourcePath());
+        QVERIFY2(texts.ok(), qPrintable(texts.error));
+        for (int item = 1; item <= ItemCount; ++item) {
+            const ItemText &shown = texts.items[item - 1];
+            QVERIFY2(!condition.match(shown.textB).hasMatch(), qPrintable(QStringLiteral("%1: %2").arg(item).arg(shown.textB)));
+        }
+    }
+
+    // When both poles are frequencies ("часто … редко", "обычно … почти никогда"), the middle is one too:
+    // "по-разному" or "когда как" between two frequencies reads as a different kind of answer.
+    void realFrequencyScalesHaveAFrequencyMiddle()
+    {
+        const QRegularExpression frequency(QStringLiteral("^[abc]\\) (часто|редко|обычно|почти никогда|иногда|время от времени)$"));
+        const ItemTexts texts = loadItemTexts(itemsResourcePath());
+        QVERIFY2(texts.ok(), qPrintable(texts.error));
+        for (int item = 1; item <= ItemCount; ++item) {
+            const ItemText &shown = texts.items[item - 1];
+            if (!frequency.match(shown.textA).hasMatch() || !frequency.match(shown.textC).hasMatch())
+                continue;
+            QVERIFY2(frequency.match(shown.textB).hasMatch(), qPrintable(QStringLiteral("%1: %2").arg(item).arg(shown.textB)));
+        }
+    }
+
     void acceptsWellFormedItems_data()
     {
         QTest::addColumn<qsizetype>("line");
