@@ -17,7 +17,8 @@ bool writeInPlaceAfterOpenFailure(int systemError);
 // Whether the target may be written in place when the finished temporary file could not take its
 // name.
 bool writeInPlaceAfterCommitFailure(int systemError);
-// The reason of a failed call in the system's words.
+// The reason of a failed call, in Russian whatever the system's language where the platform lets
+// the reason be told apart.
 QString failureReason(const QFileDevice &file, int systemError);
 
 } // namespace shell

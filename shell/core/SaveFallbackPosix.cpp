@@ -1,5 +1,7 @@
 #include "SaveFallback.h"
 
+#include "SystemReason.h"
+
 #include <QFileDevice>
 
 #include <cerrno>
@@ -23,8 +25,9 @@ bool writeInPlaceAfterCommitFailure(int systemError)
 QString failureReason(const QFileDevice &file, int systemError)
 {
     // Some failures carry no reason of Qt's own (a temporary file that cannot be named says
-    // "Unknown error"); errno has it.
-    return systemError != 0 ? qt_error_string(systemError) : file.errorString();
+    // "Unknown error"); errno has it. Qt's and the C library's texts follow the system's
+    // language, so the reason is told in the programs' own words.
+    return systemError != 0 ? systemReason(systemError) : file.errorString();
 }
 
 } // namespace shell

@@ -6,6 +6,7 @@
 #include "FactorReport.h"
 #include "FileAccessGuard.h"
 #include "ProfileJpeg.h"
+#include "SystemReason.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QTest>
 
 #include <cerrno>
-#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -65,9 +65,10 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// The reason the programs give for a system error code.
 QString systemReason(int code)
 {
-    return QString::fromLocal8Bit(std::strerror(code));
+    return shell::systemReason(code);
 }
 
 } // namespace

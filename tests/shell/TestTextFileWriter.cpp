@@ -1,10 +1,19 @@
 #include "FileAccessGuard.h"
+#include "SmallFilesystem.h"
 #include "TextFileWriter.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+
+#include <clocale>
+#include <fcntl.h>
+#include <optional>
 
 using shell::writeWindows1251Lines;
 
@@ -100,7 +109,7 @@ private slots:
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QVERIFY(!fresh.ok);
-        QVERIFY2(fresh.error.contains(QStringLiteral("denied"), Qt::CaseInsensitive), qPrintable(fresh.error));
+        QCOMPARE(fresh.error, QStringLiteral("Доступ запрещён"));
         QVERIFY(!QFile::exists(locked + QStringLiteral("/new.txt")));
         QVERIFY(!over.ok);
         QCOMPARE(readAll(existing), QByteArray("old"));
@@ -142,12 +151,77 @@ private slots:
             over = writeWindows1251Lines(existing, lines);
         }
         QVERIFY(!fresh.ok);
-        QVERIFY2(fresh.error.contains(QStringLiteral("large"), Qt::CaseInsensitive), qPrintable(fresh.error));
+        QCOMPARE(fresh.error, QStringLiteral("Файл слишком велик"));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("new.txt"))));
         QVERIFY(!over.ok);
         QCOMPARE(readAll(existing), QByteArray("old"));
         // No temporary file is left behind either.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("existing.txt")});
+    }
+
+    // The reasons are the programs' own Russian words, not the C library's, which follow the
+    // locale (here the C locale, whose texts are English).
+    void reasonIsRussianWhateverTheLocale_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder that does not exist") << QStringLiteral("missing") << QStringLiteral("Нет такого файла или папки");
+        QTest::newRow("name too long") << QStringLiteral("long") << QStringLiteral("Слишком длинное имя файла");
+        QTest::newRow("folder without write access") << QStringLiteral("locked") << QStringLiteral("Доступ запрещён");
+        QTest::newRow("immutable file") << QStringLiteral("immutable") << QStringLiteral("Операция не разрешена");
+        QTest::newRow("read-only filesystem") << QStringLiteral("read-only") << QStringLiteral("Файловая система доступна только для чтения");
+        QTest::newRow("full filesystem") << QStringLiteral("full") << QStringLiteral("На диске не осталось места");
+    }
+    void reasonIsRussianWhateverTheLocale()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkdir(folder));
+        QString path = folder + QStringLiteral("/report.txt");
+        std::optional<testing::SmallFilesystem> filesystem;
+        int immutable = -1;
+        // Whatever fails, the folder can be cleared away afterwards.
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            if (immutable >= 0) {
+                int flags = 0;
+                ioctl(immutable, FS_IOC_SETFLAGS, &flags);
+                close(immutable);
+            }
+        });
+        std::optional<testing::PermissionsEnforced> enforced;
+        if (kind == u"missing") {
+            path = dir.filePath(QStringLiteral("nowhere/report.txt"));
+        } else if (kind == u"long") {
+            path = folder + u'/' + QString(256, u'a');
+        } else if (kind == u"locked") {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            enforced.emplace();
+        } else if (kind == u"immutable") {
+            writeRaw(path, "old");
+            immutable = open(QFile::encodeName(path).constData(), O_RDONLY);
+            int flags = FS_IMMUTABLE_FL;
+            if (immutable < 0 || ioctl(immutable, FS_IOC_SETFLAGS, &flags) != 0)
+                QSKIP("an immutable file needs root on a filesystem that has the flag");
+        } else {
+            filesystem.emplace(folder, 64);
+            if (!filesystem->mounted())
+                QSKIP(qPrintable(filesystem->failure()));
+            if (kind == u"full")
+                QVERIFY(filesystem->fill(folder + QStringLiteral("/filler")));
+            else
+                QCOMPARE(mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        }
+
+        const QByteArray messages = std::setlocale(LC_MESSAGES, nullptr);
+        std::setlocale(LC_MESSAGES, "C");
+        const shell::WriteResult result = writeWindows1251Lines(path, {QStringLiteral("строка отчёта")});
+        std::setlocale(LC_MESSAGES, messages.constData());
+        enforced.reset();
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, reason);
     }
 };
 

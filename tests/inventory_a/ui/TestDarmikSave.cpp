@@ -6,9 +6,6 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
-#include <cstring>
-#include <cerrno>
-
 using namespace inventory_a_testing;
 
 namespace {
@@ -138,7 +135,7 @@ private slots:
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QCOMPARE(run.dialogs.errors.size(), 2);
-        const QString reason = QString::fromLocal8Bit(std::strerror(EACCES));
+        const QString reason = QStringLiteral("Доступ запрещён");
         for (const QString &error : std::as_const(run.dialogs.errors))
             QVERIFY2(error.contains(reason), qPrintable(error));
         QVERIFY2(run.dialogs.errors[0].contains(QStringLiteral("new.txt")), qPrintable(run.dialogs.errors[0]));

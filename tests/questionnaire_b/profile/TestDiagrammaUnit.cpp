@@ -317,9 +317,9 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("folder without write access") << QStringLiteral("locked") << QStringLiteral("denied");
+        QTest::newRow("folder without write access") << QStringLiteral("locked") << QStringLiteral("Доступ запрещён");
         QTest::newRow("a path that is a folder") << QStringLiteral("folder") << QString();
-        QTest::newRow("full disk") << QStringLiteral("full") << QStringLiteral("large");
+        QTest::newRow("full disk") << QStringLiteral("full") << QStringLiteral("Файл слишком велик");
     }
     void failedSaveIsShownAndChangesNothing()
     {

@@ -165,10 +165,10 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("folder without write access") << QStringLiteral("locked") << QStringLiteral("denied");
+        QTest::newRow("folder without write access") << QStringLiteral("locked") << QStringLiteral("Доступ запрещён");
         QTest::newRow("a path that is a folder") << QStringLiteral("folder") << QStringLiteral("<path>");
-        QTest::newRow("full disk") << QStringLiteral("full") << QStringLiteral("large");
-        QTest::newRow("folder that does not exist") << QStringLiteral("missing") << QStringLiteral("No such");
+        QTest::newRow("full disk") << QStringLiteral("full") << QStringLiteral("Файл слишком велик");
+        QTest::newRow("folder that does not exist") << QStringLiteral("missing") << QStringLiteral("Нет такого файла или папки");
     }
     void failureKeepsWhatWasThere()
     {
