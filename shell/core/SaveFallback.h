@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QFileDevice;
 class QString;
 
@@ -20,5 +22,11 @@ bool writeInPlaceAfterCommitFailure(int systemError);
 // The reason of a failed call, in Russian whatever the system's language where the platform lets
 // the reason be told apart.
 QString failureReason(const QFileDevice &file, int systemError);
+
+// Makes room on the disk for the open file to hold `size` bytes, without changing a byte of what
+// it holds; it may grow to `size` (with zeros), never shrink. The reason when the room is not
+// there, or an empty text when it is, or when the filesystem cannot reserve room ahead (the
+// write itself then tells).
+QString reserveSpace(QFileDevice &file, qint64 size);
 
 } // namespace shell

@@ -4,6 +4,8 @@
 
 #include <QFileDevice>
 
+#include <fcntl.h>
+
 #include <cerrno>
 
 namespace shell {
@@ -28,6 +30,19 @@ QString failureReason(const QFileDevice &file, int systemError)
     // "Unknown error"); errno has it. Qt's and the C library's texts follow the system's
     // language, so the reason is told in the programs' own words.
     return systemError != 0 ? systemReason(systemError) : file.errorString();
+}
+
+QString reserveSpace(QFileDevice &file, qint64 size)
+{
+    if (size <= 0)
+        return {};
+    // Allocates whatever the range does not hold yet and leaves the bytes that are there alone.
+    // Where the filesystem has no way to do it, the C library writes a zero into every block
+    // that is not yet there; a filesystem that refuses even that leaves it to the write.
+    const int error = posix_fallocate(file.handle(), 0, size);
+    if (error == 0 || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL)
+        return {};
+    return systemReason(error);
 }
 
 } // namespace shell

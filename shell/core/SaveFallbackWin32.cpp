@@ -2,6 +2,9 @@
 
 #include <QFileDevice>
 
+#include <io.h>
+#include <windows.h>
+
 namespace shell {
 
 bool writeInPlaceAfterOpenFailure(int)
@@ -24,6 +27,27 @@ bool writeInPlaceAfterCommitFailure(int)
 QString failureReason(const QFileDevice &file, int)
 {
     return file.errorString();
+}
+
+QString reserveSpace(QFileDevice &file, qint64 size)
+{
+    // An allocation size below the end of the file would cut the file there.
+    if (size <= file.size())
+        return {};
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    if (handle == INVALID_HANDLE_VALUE)
+        return {};
+    // Allocates the clusters without moving the end of the file: the bytes that are there stay.
+    FILE_ALLOCATION_INFO allocation{};
+    allocation.AllocationSize.QuadPart = size;
+    if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation))
+        return {};
+    const DWORD error = GetLastError();
+    // A filesystem (or Wine) that cannot reserve ahead leaves it to the write.
+    if (error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION
+        || error == ERROR_CALL_NOT_IMPLEMENTED)
+        return {};
+    return qt_error_string(static_cast<int>(error));
 }
 
 } // namespace shell

@@ -13,26 +13,79 @@ namespace shell {
 
 namespace {
 
-// The save the user asked for, written straight into the file: created, or emptied if it is
-// there, then written. Only where no temporary file can be made beside it, for it gives up the
-// whole-or-nothing promise: a write that fails half way leaves the file half written. A file
-// that this save created is removed again after a failure.
-WriteResult writeInPlace(const QString &path, const QByteArray &bytes)
+// Puts back what an in-place save changed in an existing file: the bytes it wrote over, and the
+// length the file had. On a filesystem that overwrites in place these bytes only go back where
+// they were, so this needs no room that the file did not hold before.
+void putBack(QFile &file, const QByteArray &overwritten, qint64 oldSize)
 {
-    const bool existed = QFileInfo::exists(path);
+    if (file.seek(0))
+        file.write(overwritten);
+    file.resize(oldSize);
+}
+
+// A new file made by the save itself, where no temporary file can be made for it. Room for it
+// is reserved first; a file that this save created is removed again after a failure.
+WriteResult createInPlace(const QString &path, const QByteArray &bytes)
+{
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // Only a file that this save creates may be removed after a failure: never one that another
+    // program put there meanwhile.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return WriteResult::failure(failureReason(file, errno));
+    QString reason = reserveSpace(file, bytes.size());
+    if (reason.isEmpty()) {
+        errno = 0;
+        if (file.write(bytes) == bytes.size())
+            return WriteResult::success();
+        reason = failureReason(file, errno);
+    }
+    file.close();
+    file.remove();
+    return WriteResult::failure(reason);
+}
+
+// The save written straight into an existing file, where no temporary file can be made beside
+// it. The old file stays whole until the new one is sure to fit: room for the new bytes is
+// reserved before any old byte is touched, and a refusal leaves the file as it was. Where the
+// filesystem cannot reserve ahead and the write still fails, the old bytes are put back.
+WriteResult replaceInPlace(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
     errno = 0;
-    if (file.write(bytes) != bytes.size()) {
+    // Opened for reading too, which also keeps the file from being emptied on opening.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        return WriteResult::failure(failureReason(file, errno));
+    const qint64 oldSize = file.size();
+    // Only the part that the new bytes cover is needed to put the file back: the rest is not
+    // touched until the new file is written whole.
+    const qint64 covered = qMin<qint64>(oldSize, bytes.size());
+    errno = 0;
+    const QByteArray overwritten = file.read(covered);
+    if (overwritten.size() != covered)
+        return WriteResult::failure(failureReason(file, errno));
+
+    if (bytes.size() > oldSize) {
+        const QString reason = reserveSpace(file, bytes.size());
+        if (!reason.isEmpty()) {
+            file.resize(oldSize);
+            return WriteResult::failure(reason);
+        }
+    }
+    errno = 0;
+    if (!file.seek(0) || file.write(bytes) != bytes.size() || !file.resize(bytes.size())) {
         const QString reason = failureReason(file, errno);
-        file.close();
-        if (!existed)
-            file.remove();
+        putBack(file, overwritten, oldSize);
         return WriteResult::failure(reason);
     }
     return WriteResult::success();
+}
+
+// The save the user asked for, written straight into the file: only where no temporary file can
+// be made beside it.
+WriteResult writeInPlace(const QString &path, const QByteArray &bytes)
+{
+    return QFileInfo::exists(path) ? replaceInPlace(path, bytes) : createInPlace(path, bytes);
 }
 
 } // namespace
