@@ -23,6 +23,11 @@ bool writeInPlaceAfterCommitFailure(int systemError);
 // the reason be told apart.
 QString failureReason(const QFileDevice &file, int systemError);
 
+// Why this process may not write a file of `size` bytes at all (a limit on the size of the files
+// it writes), or an empty text. Asked before anything is written: a write past such a limit would
+// otherwise end the process on Linux, and a file written in place could not be put back.
+QString fileSizeLimitReason(qint64 size);
+
 // Makes room on the disk for the open file to hold `size` bytes, without changing a byte of what
 // it holds; it may grow to `size` (with zeros), never shrink. The reason when the room is not
 // there, or an empty text when it is, or when the filesystem cannot reserve room ahead (the

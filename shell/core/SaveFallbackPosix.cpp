@@ -5,6 +5,7 @@
 #include <QFileDevice>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 
 #include <cerrno>
 
@@ -30,6 +31,16 @@ QString failureReason(const QFileDevice &file, int systemError)
     // "Unknown error"); errno has it. Qt's and the C library's texts follow the system's
     // language, so the reason is told in the programs' own words.
     return systemError != 0 ? systemReason(systemError) : file.errorString();
+}
+
+QString fileSizeLimitReason(qint64 size)
+{
+    // A save writes its bytes from the start of a file, so it passes the limit exactly when the
+    // file would be longer than the limit.
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return {};
+    return static_cast<rlim_t>(size) > limit.rlim_cur ? systemReason(EFBIG) : QString();
 }
 
 QString reserveSpace(QFileDevice &file, qint64 size)

@@ -29,6 +29,12 @@ QString failureReason(const QFileDevice &file, int)
     return file.errorString();
 }
 
+QString fileSizeLimitReason(qint64)
+{
+    // Windows sets no limit on the size of the files a process writes.
+    return {};
+}
+
 QString reserveSpace(QFileDevice &file, qint64 size)
 {
     // An allocation size below the end of the file would cut the file there.

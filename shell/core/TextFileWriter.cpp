@@ -100,6 +100,10 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
             QCoreApplication::translate("shell", "«%1» не является обычным файлом").arg(path));
     }
 
+    // Nothing is written where the file could not be written whole.
+    if (const QString reason = fileSizeLimitReason(bytes.size()); !reason.isEmpty())
+        return WriteResult::failure(reason);
+
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk, a size limit) shows in the count written
     // instead of vanishing in a later flush that reports success.

@@ -10,6 +10,7 @@
 
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 
 #include <clocale>
 #include <fcntl.h>
@@ -156,6 +157,35 @@ private slots:
         QVERIFY(!over.ok);
         QCOMPARE(readAll(existing), QByteArray("old"));
         // No temporary file is left behind either.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("existing.txt")});
+    }
+
+    // A limit on the size of the files a process writes ends it at the first write past the limit,
+    // unless the save stops short of it. Run in a child, which the limit would kill.
+    void sizeLimitIsReportedNotFatal()
+    {
+        QTemporaryDir dir;
+        const QString fresh = dir.filePath(QStringLiteral("new.txt"));
+        const QString existing = dir.filePath(QStringLiteral("existing.txt"));
+        writeRaw(existing, "old");
+        const QStringList lines(2000, QStringLiteral("строка отчёта")); // 30 KB
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{8192, 8192};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const shell::WriteResult first = writeWindows1251Lines(fresh, lines);
+            const shell::WriteResult second = writeWindows1251Lines(existing, lines);
+            const QString reason = QStringLiteral("Файл слишком велик");
+            _exit((first.ok ? 1 : 0) | (second.ok ? 2 : 0) | (first.error == reason && second.error == reason ? 0 : 4));
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(!WIFSIGNALED(status), qPrintable(QStringLiteral("killed by signal %1").arg(WTERMSIG(status))));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(!QFile::exists(fresh));
+        QCOMPARE(readAll(existing), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("existing.txt")});
     }
 
