@@ -1,7 +1,8 @@
 // Saves where no temporary file can be made beside the target, on Windows: a writable file in a
-// folder that takes no new file is written in place; a read-only file there, or a new name, is
-// refused with the system's reason and changes nothing. save-in-place.sh prepares the folder
-// (SAVE_IN_PLACE_FOLDER) and runs the test with file permissions binding, as for a user.
+// folder that takes no new file is written in place, a longer one to its new length; a read-only
+// file there, or a new name, is refused with the system's reason and changes nothing; on a full
+// disk the old file keeps every byte. save-in-place.sh prepares the folders (SAVE_IN_PLACE_FOLDER,
+// SAVE_IN_PLACE_FULL_FOLDER) and runs the test with file permissions binding, as for a user.
 #include "TextFileWriter.h"
 
 #include <QDir>
@@ -16,9 +17,11 @@ private slots:
     void initTestCase();
     void folderTakingNoNewFile_data();
     void folderTakingNoNewFile();
+    void fullDiskKeepsTheOldFile();
 
 private:
     QDir m_folder;
+    QDir m_fullFolder;
 };
 
 namespace {
@@ -40,6 +43,8 @@ void TestSaveInPlaceWin32::initTestCase()
     // The folder must refuse a new file, or the cases below prove nothing.
     QFile probe(m_folder.filePath(QStringLiteral("probe.txt")));
     QVERIFY2(!probe.open(QIODevice::WriteOnly), "the folder takes new files: permissions do not bind");
+    m_fullFolder.setPath(qEnvironmentVariable("SAVE_IN_PLACE_FULL_FOLDER"));
+    QVERIFY(m_fullFolder.exists(QStringLiteral("old.txt")));
 }
 
 void TestSaveInPlaceWin32::folderTakingNoNewFile_data()
@@ -49,6 +54,7 @@ void TestSaveInPlaceWin32::folderTakingNoNewFile_data()
     QTest::addColumn<QByteArray>("contents"); // afterwards
     const QByteArray written = *shell::encodeWindows1251(QStringLiteral("Иванов Пётр\r\n30\r\n"));
     QTest::newRow("writable file") << QStringLiteral("writable.txt") << true << written;
+    QTest::newRow("longer writable file") << QStringLiteral("longer.txt") << true << written;
     QTest::newRow("read-only file") << QStringLiteral("readonly.txt") << false << QByteArray("old");
     QTest::newRow("new file") << QStringLiteral("Сидоров.txt") << false << QByteArray("<none>");
 }
@@ -64,6 +70,18 @@ void TestSaveInPlaceWin32::folderTakingNoNewFile()
     QCOMPARE(result.ok, saved);
     QCOMPARE(result.error.isEmpty(), saved);
     QCOMPARE(contentsOf(path), contents);
+}
+
+void TestSaveInPlaceWin32::fullDiskKeepsTheOldFile()
+{
+    // Sixteen times the old file's size: the room is not there, and the folder takes no temporary
+    // file, so the save can only go into the old file itself.
+    const QString path = m_fullFolder.filePath(QStringLiteral("old.txt"));
+    const shell::WriteResult result = shell::writeFileAtomically(path, QByteArray(65536, 'n'));
+    QVERIFY(!result.ok);
+    QVERIFY(!result.error.isEmpty());
+    QCOMPARE(contentsOf(path), QByteArray(4096, 'o'));
+    QCOMPARE(m_fullFolder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.txt")});
 }
 
 QTEST_MAIN(TestSaveInPlaceWin32)
