@@ -3,6 +3,7 @@
 #include "DarmikLook.h"
 #include "DarmikPictures.h"
 #include "NameField.h"
+#include "NameRules.h"
 #include "RespondentInfo.h"
 
 #include <QCloseEvent>
@@ -103,7 +104,7 @@ TfrmFIO::TfrmFIO(RespondentInfo &respondent, const QStringList &instruction, QWi
 
 void TfrmFIO::btnNextClick()
 {
-    if (edtFIO->text().isEmpty())
+    if (!shell::nameHasLetter(edtFIO->text()))
         return;
     m_respondent.name = edtFIO->text();
     hide();
@@ -122,13 +123,13 @@ void TfrmFIO::spdbtnAboutClick()
 
 void TfrmFIO::edtFIOKeyDown()
 {
-    if (!edtFIO->text().isEmpty())
+    if (shell::nameHasLetter(edtFIO->text()))
         btnNextClick();
 }
 
 void TfrmFIO::edtFIOChange(const QString &text)
 {
-    btnNext->setEnabled(!text.isEmpty());
+    btnNext->setEnabled(shell::nameHasLetter(text));
 }
 
 void TfrmFIO::closeEvent(QCloseEvent *event)

@@ -1,5 +1,7 @@
 #include "RespondentRules.h"
 
+#include "NameRules.h"
+
 namespace questionnaire_b {
 
 bool acceptsAgeChar(int code)
@@ -26,7 +28,7 @@ int parseAge(const QString &ageText)
 bool respondentComplete(const QString &name, const QString &ageText, std::optional<Sex> sex)
 {
     const int age = parseAge(ageText);
-    return !name.isEmpty() && age >= MinAge && age <= MaxAge && sex.has_value();
+    return shell::nameHasLetter(name) && age >= MinAge && age <= MaxAge && sex.has_value();
 }
 
 } // namespace questionnaire_b

@@ -25,8 +25,8 @@ bool acceptsAgeText(const QString &text);
 // The age text as a decimal whole number; an empty text or one that is not a number gives 0.
 int parseAge(const QString &ageText);
 
-// Whether the respondent may go on: a name of at least one character (a space counts), an age of
-// MinAge to MaxAge years and a chosen sex.
+// Whether the respondent may go on: a name with at least one letter (spaces alone are no name),
+// an age of MinAge to MaxAge years and a chosen sex.
 bool respondentComplete(const QString &name, const QString &ageText, std::optional<Sex> sex);
 
 } // namespace questionnaire_b

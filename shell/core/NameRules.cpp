@@ -49,6 +49,16 @@ bool acceptsNameText(const QString &text)
     return true;
 }
 
+bool nameHasLetter(const QString &name)
+{
+    // The letters the field takes, А..я; no other character makes a name.
+    for (const QChar ch : name) {
+        if (ch >= u'А' && ch <= u'я')
+            return true;
+    }
+    return false;
+}
+
 std::optional<QChar> russianLetterOfKey(quint32 keycode, bool capital)
 {
     for (const KeyRow &row : letterRows) {

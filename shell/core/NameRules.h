@@ -22,6 +22,11 @@ bool acceptsNameChar(QChar ch);
 // or a letter А..я. Backspace and Enter are keys, not text, so they do not pass here.
 bool acceptsNameText(const QString &text);
 
+// Whether the name lets the respondent go on: it holds at least one letter. A name of spaces
+// alone says nothing of the respondent and would be proposed as a file name of spaces, so it
+// counts as no name, as an empty one does.
+bool nameHasLetter(const QString &name);
+
 // The Russian layout, met inside the program: a character that the keyboard delivers as a Latin
 // letter, or as one of the punctuation keys on which the ЙЦУКЕН layout puts letters ([ ] ; ' , . `
 // and their shifted forms), becomes the Cyrillic letter of that key (q→й, Q→Й, [→х, '→э, `→ё).

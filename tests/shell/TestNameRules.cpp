@@ -4,6 +4,7 @@
 
 using shell::acceptsNameChar;
 using shell::acceptsNameText;
+using shell::nameHasLetter;
 using shell::russianLayoutChar;
 
 class TestNameRules : public QObject
@@ -16,6 +17,8 @@ private slots:
     void filterOnCharacters();
     void pastedText_data();
     void pastedText();
+    void nameNeedsALetter_data();
+    void nameNeedsALetter();
     void russianLayout_data();
     void russianLayout();
     void russianLayoutCoversEveryLetterKey();
@@ -92,6 +95,31 @@ void TestNameRules::pastedText()
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QCOMPARE(acceptsNameText(text), accepted);
+}
+
+void TestNameRules::nameNeedsALetter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("name") << QStringLiteral("Иванов Иван") << true;
+    QTest::newRow("one letter") << QStringLiteral("Я") << true;
+    QTest::newRow("first letter А") << QStringLiteral("А") << true;
+    QTest::newRow("last letter я") << QStringLiteral("я") << true;
+    QTest::newRow("letter after spaces") << QStringLiteral("   ж") << true;
+    QTest::newRow("letter before spaces") << QStringLiteral("ж   ") << true;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("one space") << QStringLiteral(" ") << false;
+    QTest::newRow("spaces alone") << QStringLiteral("     ") << false;
+    // Characters the field never takes do not make a name either.
+    QTest::newRow("no-break spaces") << QStringLiteral("\u00A0\u00A0") << false;
+    QTest::newRow("digits") << QStringLiteral("12") << false;
+    QTest::newRow("Ё") << QStringLiteral("Ё") << false;
+}
+
+void TestNameRules::nameNeedsALetter()
+{
+    QFETCH(QString, name);
+    QTEST(nameHasLetter(name), "present");
 }
 
 void TestNameRules::russianLayout_data()

@@ -111,11 +111,18 @@ private slots:
         QVERIFY(run.frmFIO()->isVisible());
         QVERIFY(!run.frmTest()->isVisible());
 
+        // Spaces alone are no name: Enter does nothing, as in an empty field.
+        run.typeName(QStringLiteral("  "));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(run.frmFIO()->isVisible());
+        QVERIFY(!run.frmTest()->isVisible());
+
+        // The spaces before the name stay as typed.
         run.typeName(QStringLiteral("Ян"));
         QTest::keyClick(edit, Qt::Key_Return);
         QVERIFY(!run.frmFIO()->isVisible());
         QVERIFY(run.frmTest()->isVisible());
-        QCOMPARE(run.respondent.name, QStringLiteral("Ян"));
+        QCOMPARE(run.respondent.name, QStringLiteral("  Ян"));
     }
 
     void startButtonFollowsTheName()
@@ -126,8 +133,15 @@ private slots:
         auto *edit = DarmikRun::control<QLineEdit>(run.frmFIO(), "edtFIO");
         auto *status = DarmikRun::control<QStatusBar>(run.frmFIO(), "StatusBar1");
 
+        // A letter makes a name, spaces alone do not.
         run.typeName(QStringLiteral(" "));
+        QVERIFY(!btnNext->isEnabled());
+        run.typeName(QStringLiteral("я"));
         QVERIFY(btnNext->isEnabled());
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QStringLiteral(" "));
+        QVERIFY(!btnNext->isEnabled());
+        QCOMPARE(status->currentMessage(), QString());
         QTest::keyClick(edit, Qt::Key_Backspace);
         QVERIFY(edit->text().isEmpty());
         QVERIFY(!btnNext->isEnabled());

@@ -36,7 +36,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("name") << QStringLiteral("Иванов Иван");
         QTest::newRow("spaces kept") << QStringLiteral("  Иванов  Иван ");
-        QTest::newRow("only spaces") << QStringLiteral("   ");
+        QTest::newRow("one letter among spaces") << QStringLiteral("   я ");
     }
     void saveDialogProposesTheName()
     {
@@ -53,22 +53,24 @@ private slots:
         QCOMPARE(options.filterPattern, QStringLiteral("*.txt"));
     }
 
-    // A name of spaces is a name: it stands as typed in the first line, on screen and in the file.
-    void nameOfSpacesIsLineOne()
+    // The spaces of a name are not trimmed: it stands as typed in the first line, on screen and
+    // in the file.
+    void nameWithItsSpacesIsLineOne()
     {
+        const QString name = QStringLiteral("   Ян  ");
         DarmikRun run;
-        QVERIFY(run.runToResults(QStringLiteral("   ")));
-        const QStringList expected = DarmikRun::keyedResult(QStringLiteral("   "));
+        QVERIFY(run.runToResults(name));
+        const QStringList expected = DarmikRun::keyedResult(name);
         auto *memo = DarmikRun::control<QPlainTextEdit>(run.frmDiagramma(), "Memo1");
-        QCOMPARE(memo->toPlainText().split(u'\n').first(), QStringLiteral("   "));
+        QCOMPARE(memo->toPlainText().split(u'\n').first(), name);
 
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("   .txt"));
+        const QString path = dir.filePath(name + QStringLiteral(".txt"));
         run.dialogs.chooseNext(path);
         run.trigger("acFileSave");
         QCOMPARE(run.dialogs.errors, QStringList());
         QCOMPARE(readAll(path), DarmikRun::fileBytes(expected));
-        QVERIFY(readAll(path).startsWith("   \r\n"));
+        QVERIFY(readAll(path).startsWith("   \xDF\xED  \r\n"));
     }
 
     void cancelledSaveChangesNothing()

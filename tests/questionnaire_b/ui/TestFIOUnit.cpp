@@ -66,7 +66,7 @@ private slots:
     void pastedAndDroppedAge();
     void orderDoesNotMatter_data();
     void orderDoesNotMatter();
-    void spacesAreAName();
+    void spacesAloneAreNoName();
     void keyboardPath();
     void focusColoursAndStatus();
     void goingOnStoresTheRespondent();
@@ -334,10 +334,19 @@ void TestFIOUnit::orderDoesNotMatter()
     QVERIFY(!m_window->btnNext->isEnabled());
 }
 
-void TestFIOUnit::spacesAreAName()
+void TestFIOUnit::spacesAloneAreNoName()
 {
+    // With age and sex given, spaces alone leave "Далее" disabled without a word, as an empty name
+    // does; the first letter enables it, and the name keeps its spaces.
     fillAll(QStringLiteral("   "), QStringLiteral("40"), m_window->rbtnMan);
+    QVERIFY(!m_window->btnNext->isEnabled());
+    QCOMPARE(m_beeps, 0);
+    m_window->edtFIO->setFocus();
+    m_window->edtFIO->end(false);
+    type(m_window->edtFIO, QStringLiteral("я"));
     QVERIFY(m_window->btnNext->isEnabled());
+    QTest::mouseClick(m_window->btnNext, Qt::LeftButton);
+    QCOMPARE(m_respondent.name, QStringLiteral("   я"));
 }
 
 void TestFIOUnit::keyboardPath()

@@ -113,7 +113,10 @@ void TestRespondentRules::everyConditionIsNeeded_data()
     QTest::addColumn<bool>("complete");
 
     QTest::newRow("all three") << "Петрова Анна" << "30" << std::optional(Sex::Female) << true;
-    QTest::newRow("a single space is a name") << " " << "30" << std::optional(Sex::Male) << true;
+    QTest::newRow("a single letter is a name") << "Я" << "30" << std::optional(Sex::Male) << true;
+    QTest::newRow("spaces are kept around a letter") << "  я " << "30" << std::optional(Sex::Male) << true;
+    QTest::newRow("a single space is no name") << " " << "30" << std::optional(Sex::Male) << false;
+    QTest::newRow("spaces alone are no name") << "    " << "30" << std::optional(Sex::Female) << false;
     QTest::newRow("no name") << "" << "30" << std::optional(Sex::Male) << false;
     QTest::newRow("no age") << "Петрова Анна" << "" << std::optional(Sex::Female) << false;
     QTest::newRow("no sex") << "Петрова Анна" << "30" << std::optional<Sex>() << false;
