@@ -18,6 +18,12 @@ bool acceptsNameChar(int code);
 // acceptsNameChar; a character without a byte in that code page is refused.
 bool acceptsNameChar(QChar ch);
 
+// The longest name the field takes, in characters, spaces included. DarmikEPI proposes the name
+// with ".txt" as the result's file name, and a file name holds at most 255 bytes on Linux, in
+// UTF-8, where a letter А..я takes two, and 255 UTF-16 units on Windows, one per letter: 125
+// characters and ".txt" fit both, whatever mix of letters and spaces they are.
+inline constexpr int MaxNameLength = (255 - 4) / 2;
+
 // Text that reaches the field other than by typing (paste, drag and drop): every character a space
 // or a letter А..я. Backspace and Enter are keys, not text, so they do not pass here.
 bool acceptsNameText(const QString &text);

@@ -10,31 +10,35 @@
 #include <QStatusBar>
 #include <QValidator>
 
-#include <limits>
-
 namespace shell {
 
 namespace {
 
-// Holds pasted and dropped text to the name rule; typed keys have been judged before they get here.
+// Holds pasted and dropped text to the name rules; typed keys have been judged before they get here.
 class NameValidator final : public QValidator
 {
 public:
-    NameValidator(std::function<void()> refused, QObject *parent)
+    NameValidator(std::function<void(const QString &)> refused, QObject *parent)
         : QValidator(parent), m_refused(std::move(refused))
     {
     }
 
     State validate(QString &input, int &) const override
     {
-        if (acceptsNameText(input))
-            return Acceptable;
-        m_refused();
-        return Invalid;
+        // The length first: a huge paste is refused before a character of it is looked at.
+        if (input.size() > MaxNameLength) {
+            m_refused(NameField::lengthWarning);
+            return Invalid;
+        }
+        if (!acceptsNameText(input)) {
+            m_refused(NameField::warning);
+            return Invalid;
+        }
+        return Acceptable;
     }
 
 private:
-    std::function<void()> m_refused;
+    std::function<void(const QString &)> m_refused;
 };
 
 } // namespace
@@ -43,10 +47,12 @@ NameField::NameField(QLineEdit *edtFIO, QStatusBar *statusBar, std::function<voi
     : QObject(edtFIO), m_edit(edtFIO), m_statusBar(statusBar),
       m_beep(beep ? std::move(beep) : std::function<void()>(&QApplication::beep))
 {
-    // QLineEdit caps its text at 32767 characters by default and cuts a longer paste before the
-    // validator sees it: the cut text could pass where the whole is refused.
-    m_edit->setMaxLength(std::numeric_limits<int>::max());
-    m_edit->setValidator(new NameValidator([this] { refuse(); }, this));
+    // One past the cap: the line edit cuts what comes in to its own limit before the validator
+    // sees it, and stores an undo step per character it takes, so a paste of millions of letters
+    // costs no more than one of 126. Whatever would pass the cap still comes out one too long and
+    // is refused whole, where a limit at the cap itself would let in the head of a paste too long.
+    m_edit->setMaxLength(MaxNameLength + 1);
+    m_edit->setValidator(new NameValidator([this](const QString &rule) { refuse(rule); }, this));
     m_edit->installEventFilter(this);
     useRussianLayoutWhileFocused(m_edit);
 }
@@ -80,11 +86,18 @@ bool NameField::judgeKey(QKeyEvent *event)
         const QChar ch = typedNameChar(typed, oneKey ? key.keycode : 0, event->modifiers() & Qt::ShiftModifier,
                                        key.capsLock, key.known);
         if (!acceptsNameChar(ch)) {
-            refuse();
+            refuse(warning);
             emit characterJudged(ch, false);
             return true;
         }
         taken += ch;
+    }
+    // What the key would type in place of the selection, Backspace and Enter aside.
+    const qsizetype typed = taken.size() - taken.count(u'\b') - taken.count(u'\r');
+    if (typed > 0 && m_edit->text().size() - m_edit->selectedText().size() + typed > MaxNameLength) {
+        refuse(lengthWarning);
+        emit characterJudged(taken.front(), false);
+        return true;
     }
     if (m_statusBar)
         m_statusBar->clearMessage();
@@ -101,11 +114,11 @@ bool NameField::judgeKey(QKeyEvent *event)
     return true;
 }
 
-void NameField::refuse()
+void NameField::refuse(const QString &rule)
 {
     m_beep();
     if (m_statusBar)
-        m_statusBar->showMessage(warning);
+        m_statusBar->showMessage(rule);
 }
 
 } // namespace shell

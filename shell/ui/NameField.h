@@ -17,16 +17,18 @@ namespace shell {
 //    physical key on X11 and Wayland and by the delivered character elsewhere (NameRules.h);
 //    Shift and Caps Lock give capitals as that layout does, on every letter key. The desktop's
 //    own layout is not touched.
-//  - Length: none. The field has no cap of its own, so that a paste of any length is judged
-//    whole rather than cut first.
+//  - Length: at most MaxNameLength characters (NameRules.h), so that the name still makes a
+//    valid file name. A key or a paste that would pass the cap is refused whole, with a beep and
+//    "Не больше 125 знаков"; the field keeps what it had.
 //  - Filter (the edtFIOKeyPress rule): every typed character is judged by acceptsNameChar. An
 //    accepted one goes into the field as usual (Backspace deletes, Enter leaves the text) and the
 //    status line is emptied; a refused one is thrown away with a beep and "Только русские буквы".
 //    Tab, Delete, the arrows and editing shortcuts (Ctrl+C, Ctrl+V, Ctrl+Z …) are not typed
 //    characters and pass unjudged.
 //  - Text that arrives otherwise (paste by any means, drag and drop, an input method) is held to
-//    the same rule by a validator on the field: text that holds a refused character is refused
-//    whole, with the beep and the warning, and the field keeps what it had.
+//    the same rules by a validator on the field: text that holds a refused character, or would
+//    pass the cap, is refused whole, with the beep and the rule it breaks, and the field keeps
+//    what it had.
 //  - Enter (Return or the keypad's Enter) emits enterPressed(), for the window's edtFIOKeyDown;
 //    the field's own textChanged signal serves the window's edtFIOChange.
 //
@@ -40,6 +42,8 @@ class NameField final : public QObject
     Q_OBJECT
 public:
     inline static const QString warning = QStringLiteral("Только русские буквы");
+    // The rule of the length cap, MaxNameLength.
+    inline static const QString lengthWarning = QStringLiteral("Не больше 125 знаков");
 
     // `beep` sounds for a refused character; QApplication::beep() unless a test counts them.
     NameField(QLineEdit *edtFIO, QStatusBar *statusBar, std::function<void()> beep = {});
@@ -55,7 +59,7 @@ protected:
 
 private:
     bool judgeKey(QKeyEvent *event);
-    void refuse();
+    void refuse(const QString &rule);
 
     QLineEdit *m_edit;
     QStatusBar *m_statusBar;

@@ -55,6 +55,32 @@ void type(QWidget *widget, const QString &characters)
 }
 
 const QString warning = QStringLiteral("Только русские буквы");
+const QString lengthWarning = QStringLiteral("Не больше 125 знаков");
+
+// A name of the given length, letters and spaces mixed.
+QString nameOfLength(int length)
+{
+    QString name;
+    for (int i = 0; i < length; ++i)
+        name += i % 7 == 6 ? u' ' : u'Ж';
+    return name;
+}
+
+// The longest name the field takes: 125 characters, so that it and ".txt" still make a file name
+// of at most 255 bytes in UTF-8 even when every character is a letter.
+constexpr int cap = 125;
+
+// Drags the data onto the middle of the field and drops it there.
+void dropOnto(QLineEdit *field, const QMimeData &data)
+{
+    const QPoint at = field->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &drop);
+}
 
 } // namespace
 
@@ -70,6 +96,7 @@ private slots:
     void navigationAndShortcutsAreNotJudged();
     void pasteIsHeldToTheRule_data();
     void pasteIsHeldToTheRule();
+    void capCountsWhatTheFieldWouldHold();
     void dropIsHeldToTheRule();
     void inputMethodTextIsHeldToTheRule();
 };
@@ -105,6 +132,15 @@ void TestNameField::typing_data()
     // the status line alone.
     QTest::newRow("Delete is not judged") << "Иван" << "1\x7f" << "Иван" << 1 << warning;
     QTest::newRow("Enter leaves the text") << "Иван" << "1\r" << "Иван" << 1 << "";
+
+    const QString full = nameOfLength(cap);
+    QTest::newRow("letter up to the cap") << nameOfLength(cap - 1) << "я" << nameOfLength(cap - 1) + u'я' << 0 << "";
+    QTest::newRow("letter past the cap") << full << "я" << full << 1 << lengthWarning;
+    QTest::newRow("mapped letter past the cap") << full << "z" << full << 1 << lengthWarning;
+    QTest::newRow("space past the cap") << full << " " << full << 1 << lengthWarning;
+    QTest::newRow("refused character at the cap") << full << "1" << full << 1 << warning;
+    QTest::newRow("Backspace at the cap clears the rule") << full << "я\b" << full.chopped(1) << 1 << "";
+    QTest::newRow("Enter at the cap") << full << "\r" << full << 0 << "";
 }
 
 void TestNameField::typing()
@@ -168,19 +204,25 @@ void TestNameField::pasteIsHeldToTheRule_data()
     QTest::addColumn<bool>("byShortcut");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("status");
 
-    QTest::newRow("name, Ctrl+V") << "Петров" << true << "Иван Петров" << 0;
-    QTest::newRow("name, menu") << "Петров" << false << "Иван Петров" << 0;
-    QTest::newRow("Latin, Ctrl+V") << "Petrov" << true << "Иван " << 1;
-    QTest::newRow("Latin, menu") << "Petrov" << false << "Иван " << 1;
-    QTest::newRow("ё") << "Пётр" << true << "Иван " << 1;
-    QTest::newRow("path separator") << "../Петров" << false << "Иван " << 1;
-    QTest::newRow("one bad character refuses all") << "Петров1" << true << "Иван " << 1;
-    QTest::newRow("character without a code page byte") << "Петров🙂" << true << "Иван " << 1;
-    // Past the 32,767 characters at which a line edit cuts by default: judged whole, kept whole.
-    const QString longName(40000, u'Ж');
-    QTest::newRow("long name") << longName << true << QStringLiteral("Иван ") + longName << 0;
-    QTest::newRow("long paste, bad tail") << QString(32767, u'Ж') + QStringLiteral("/../x1") << true << "Иван " << 1;
+    QTest::newRow("name, Ctrl+V") << "Петров" << true << "Иван Петров" << 0 << "";
+    QTest::newRow("name, menu") << "Петров" << false << "Иван Петров" << 0 << "";
+    QTest::newRow("Latin, Ctrl+V") << "Petrov" << true << "Иван " << 1 << warning;
+    QTest::newRow("Latin, menu") << "Petrov" << false << "Иван " << 1 << warning;
+    QTest::newRow("ё") << "Пётр" << true << "Иван " << 1 << warning;
+    QTest::newRow("path separator") << "../Петров" << false << "Иван " << 1 << warning;
+    QTest::newRow("one bad character refuses all") << "Петров1" << true << "Иван " << 1 << warning;
+    QTest::newRow("character without a code page byte") << "Петров🙂" << true << "Иван " << 1 << warning;
+    // The field holds "Иван ", five characters: a paste fills it to the cap or is refused whole.
+    const QString toTheCap = nameOfLength(cap - 5);
+    QTest::newRow("to the cap") << toTheCap << true << QStringLiteral("Иван ") + toTheCap << 0 << "";
+    QTest::newRow("one past the cap") << toTheCap + u'ж' << true << "Иван " << 1 << lengthWarning;
+    QTest::newRow("one past the cap, menu") << toTheCap + u'ж' << false << "Иван " << 1 << lengthWarning;
+    QTest::newRow("five million letters") << QString(5'000'000, u'Ж') << true << "Иван " << 1 << lengthWarning;
+    // Too long and a bad character past the cap: refused by its length, the first rule it breaks.
+    QTest::newRow("long paste, bad tail") << QString(32767, u'Ж') + QStringLiteral("/../x1") << true << "Иван " << 1
+                                          << lengthWarning;
 }
 
 void TestNameField::pasteIsHeldToTheRule()
@@ -196,8 +238,61 @@ void TestNameField::pasteIsHeldToTheRule()
         window.edtFIO->paste();
     QTEST(window.edtFIO->text(), "text");
     QTEST(window.beeps, "beeps");
-    QFETCH(int, beeps);
-    QCOMPARE(window.StatusBar1->currentMessage(), beeps ? warning : QString());
+    QTEST(window.StatusBar1->currentMessage(), "status");
+}
+
+// The cap counts what the field would hold: the selection a key or a paste replaces is no longer
+// part of it, and text that comes by drag and drop or an input method is held to it as well.
+void TestNameField::capCountsWhatTheFieldWouldHold()
+{
+    const QString full = nameOfLength(cap);
+    {
+        Window window;
+        QSignalSpy judged(window.rules, &shell::NameField::characterJudged);
+        window.edtFIO->setText(full);
+        type(window.edtFIO, QStringLiteral("я"));
+        QCOMPARE(judged.takeFirst(), QVariantList({QChar(u'я'), false}));
+        window.edtFIO->setSelection(0, 1);
+        type(window.edtFIO, QStringLiteral("я"));
+        QCOMPARE(window.edtFIO->text(), u'я' + full.mid(1));
+        QCOMPARE(judged.takeFirst(), QVariantList({QChar(u'я'), true}));
+        window.edtFIO->setSelection(0, 3);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Яна"));
+        window.edtFIO->paste();
+        QCOMPARE(window.edtFIO->text(), QStringLiteral("Яна") + full.mid(3));
+        window.edtFIO->setSelection(0, 3);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Анна"));
+        window.edtFIO->paste();
+        QCOMPARE(window.edtFIO->text(), QStringLiteral("Яна") + full.mid(3));
+        QCOMPARE(window.beeps, 2);
+        QCOMPARE(window.StatusBar1->currentMessage(), lengthWarning);
+    }
+    {
+        // One letter throughout: the drop lands where the pointer is, in the middle.
+        Window window;
+        const QString base(cap - 2, u'Ж');
+        window.edtFIO->setText(base);
+        QMimeData data;
+        data.setText(QStringLiteral("ЖЖ"));
+        dropOnto(window.edtFIO, data);
+        QCOMPARE(window.edtFIO->text(), QString(cap, u'Ж'));
+        window.edtFIO->setText(base);
+        data.setText(QStringLiteral("ЖЖЖ"));
+        dropOnto(window.edtFIO, data);
+        QCOMPARE(window.edtFIO->text(), base);
+        QCOMPARE(window.beeps, 1);
+        QCOMPARE(window.StatusBar1->currentMessage(), lengthWarning);
+    }
+    {
+        Window window;
+        window.edtFIO->setText(full.chopped(1));
+        QInputMethodEvent tooLong;
+        tooLong.setCommitString(QStringLiteral("Ян"));
+        QCoreApplication::sendEvent(window.edtFIO, &tooLong);
+        QCOMPARE(window.edtFIO->text(), full.chopped(1));
+        QCOMPARE(window.beeps, 1);
+        QCOMPARE(window.StatusBar1->currentMessage(), lengthWarning);
+    }
 }
 
 void TestNameField::dropIsHeldToTheRule()
@@ -207,13 +302,7 @@ void TestNameField::dropIsHeldToTheRule()
         Window window;
         QMimeData data;
         data.setText(dropped);
-        const QPoint at = window.edtFIO->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.edtFIO, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.edtFIO, &move);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.edtFIO, &drop);
+        dropOnto(window.edtFIO, data);
         QCOMPARE(window.edtFIO->text(), expected);
         QCOMPARE(window.beeps, expected.isEmpty() ? 1 : 0);
     }

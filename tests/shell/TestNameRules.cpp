@@ -1,5 +1,7 @@
 #include "NameRules.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using shell::acceptsNameChar;
@@ -19,6 +21,7 @@ private slots:
     void pastedText();
     void nameNeedsALetter_data();
     void nameNeedsALetter();
+    void longestNameMakesAFileName();
     void russianLayout_data();
     void russianLayout();
     void russianLayoutCoversEveryLetterKey();
@@ -120,6 +123,22 @@ void TestNameRules::nameNeedsALetter()
 {
     QFETCH(QString, name);
     QTEST(nameHasLetter(name), "present");
+}
+
+// DarmikEPI proposes the name with ".txt" as the file name: the longest name the field takes, all
+// of it letters (two bytes each in UTF-8), still names a file; had the cap been one more, it would
+// pass the 255 bytes a file name may have.
+void TestNameRules::longestNameMakesAFileName()
+{
+    const QString longest = QString(shell::MaxNameLength, u'Я') + QStringLiteral(".txt");
+    QCOMPARE_LE(longest.toUtf8().size(), 255);
+    QCOMPARE_GT((u'Я' + longest).toUtf8().size(), 255);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(longest));
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    QCOMPARE(file.write("\r\n"), 2);
 }
 
 void TestNameRules::russianLayout_data()
