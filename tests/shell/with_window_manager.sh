@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# with_window_manager.sh PROGRAM [ARGS...]
+#
+# Runs a test program on a virtual X server of its own with a window manager (openbox) that frames
+# its windows, as on a desktop, and a session bus of its own that ends with the program. Ends with
+# 77 (skipped) when the X server, the window manager or the bus is not installed.
+set -euo pipefail
+
+for tool in Xvfb openbox xprop dbus-run-session; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "not installed: $tool" >&2
+        exit 77
+    fi
+done
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -displayfd: the server picks a free display and names it once it listens, so tests run side by side.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    kill -0 "${pids[0]}" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+    sleep 0.05
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# The window manager keeps its log and settings in a home of its own.
+mkdir -p "$work/wm-home"
+HOME="$work/wm-home" XDG_CONFIG_HOME="$work/wm-home/.config" XDG_CACHE_HOME="$work/wm-home/.cache" \
+    XDG_DATA_HOME="$work/wm-home/.local/share" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
+    || { cat "$work/openbox.log" >&2; echo "openbox did not take over the screen" >&2; exit 1; }
+
+export XDG_RUNTIME_DIR="$work"
+export QT_QPA_PLATFORM=xcb
+# Not "exec": the clean-up must still end the server and the window manager.
+dbus-run-session -- "$@"
