@@ -14,8 +14,10 @@
 #include <memory>
 #include <vector>
 
-#include <sys/resource.h>
+#include <algorithm>
 
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -175,22 +177,129 @@ double processorSeconds(qint64 pid)
     return (fields.at(11).toDouble() + fields.at(12).toDouble()) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
+sockaddr_un addressOf(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = path.toLocal8Bit();
+    std::memcpy(address.sun_path, native.constData(), std::min(native.size(), qsizetype(sizeof address.sun_path - 1)));
+    return address;
+}
+
+// One connection to the socket made by hand, as another process of the user could make it.
+class RawConnection
+{
+public:
+    explicit RawConnection(const QString &path) : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        const sockaddr_un address = addressOf(path);
+        if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~RawConnection()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    RawConnection(const RawConnection &) = delete;
+    RawConnection &operator=(const RawConnection &) = delete;
+
+    bool isConnected() const { return m_fd >= 0; }
+    bool send(const QByteArray &bytes)
+    {
+        return ::send(m_fd, bytes.constData(), bytes.size(), MSG_NOSIGNAL) == bytes.size();
+    }
+    // The byte the other side answered, or -1 when none came in time or it closed instead.
+    int readByte(int timeoutMs)
+    {
+        pollfd wait{m_fd, POLLIN, 0};
+        if (::poll(&wait, 1, timeoutMs) != 1)
+            return -1;
+        unsigned char byte = 0;
+        return ::recv(m_fd, &byte, 1, MSG_DONTWAIT) == 1 ? byte : -1;
+    }
+    // Whether the other side has closed the connection, waiting up to the time for it.
+    bool closedWithin(int timeoutMs)
+    {
+        pollfd wait{m_fd, POLLIN | POLLRDHUP, 0};
+        if (::poll(&wait, 1, timeoutMs) != 1)
+            return false;
+        char byte = 0;
+        return ::recv(m_fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0 || (wait.revents & (POLLHUP | POLLERR));
+    }
+
+private:
+    int m_fd;
+};
+
+// A copy that listens at the path and takes a connection, reads all it is sent and never
+// answers, as a running copy would that has stopped serving its event loop.
+class SilentCopy
+{
+public:
+    explicit SilentCopy(const QString &path) : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        const sockaddr_un address = addressOf(path);
+        if (m_fd >= 0
+            && (::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+                || ::listen(m_fd, 8) != 0)) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~SilentCopy()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    SilentCopy(const SilentCopy &) = delete;
+    SilentCopy &operator=(const SilentCopy &) = delete;
+
+    bool isListening() const { return m_fd >= 0; }
+    // Everything the first connection sent before it closed, or before the time ran out.
+    QByteArray received(int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        pollfd waitForConnection{m_fd, POLLIN, 0};
+        if (::poll(&waitForConnection, 1, deadline.remainingTime()) != 1)
+            return {};
+        const int connection = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0)
+            return {};
+        QByteArray bytes;
+        for (;;) {
+            pollfd wait{connection, POLLIN, 0};
+            if (::poll(&wait, 1, deadline.remainingTime()) != 1)
+                break;
+            char buffer[256];
+            const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                break;
+            bytes.append(buffer, got);
+        }
+        ::close(connection);
+        return bytes;
+    }
+
+private:
+    int m_fd;
+};
+
 // Idle connections to the socket, opened as fast as the other side lets them in, and held.
 class Flood
 {
 public:
     Flood(const QString &path, int count, int forMs)
     {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray native = path.toLocal8Bit();
-        std::memcpy(address.sun_path, native.constData(), native.size());
+        const sockaddr_un address = addressOf(path);
         QDeadlineTimer deadline(forMs);
         while (static_cast<int>(m_sockets.size()) < count && !deadline.hasExpired()) {
             const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
             if (fd < 0)
                 break;
-            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+            if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) {
                 m_sockets.push_back(fd);
             } else {
                 ::close(fd);
@@ -247,6 +356,8 @@ private slots:
     void garbageIsDroppedWithoutEffect_data();
     void garbageIsDroppedWithoutEffect();
     void silentClientDoesNotBlock();
+    void silentRunningCopyStillGetsTheActivation();
+    void ninthConnectionPushesOutTheOldestIdle();
     void unusableContentEndsWithError();
     void commandLineIsNotRead();
     void qtTextsAreRussianBeforeWindows_data();
@@ -562,6 +673,67 @@ void TestHandOver::silentClientDoesNotBlock()
     // The half frame is never taken for a request; the copy lets the connection go.
     QVERIFY(silent.waitForDisconnected(startTimeoutMs));
     QCOMPARE(silent.readAll(), QByteArray());
+}
+
+// A running copy that takes the connection but never answers: the new copy stops waiting for the
+// answer after its short time, sends the activation message anyway (it changes nothing in a copy
+// that is not minimised) and the foreground request, and ends handed over. The bound on the time
+// is the client's own limit (about a second) with room for a slow start, not a speed goal: what it
+// catches is a start that waits on a hung copy for good.
+void TestHandOver::silentRunningCopyStillGetsTheActivation()
+{
+    SilentCopy silent(socketPath());
+    QVERIFY(silent.isListening());
+
+    QElapsedTimer started;
+    started.start();
+    Copy second(m_runtime->path());
+    const QByteArray received = silent.received(startTimeoutMs);
+    QVERIFY(second.process().waitForFinished(startTimeoutMs));
+    const qint64 took = started.elapsed();
+    QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.process().exitCode(), 0);
+    QVERIFY2(!second.hasLine(QStringLiteral("built")), "the second start built its windows");
+    QVERIFY2(took < 2500, qPrintable(QStringLiteral("the second start took %1 ms").arg(took)));
+    QCOMPARE(received, encodeFrame(Request::IsVisible) + encodeFrame(Request::PostMessage, 0x8000, 0, 0)
+                           + encodeFrame(Request::Foreground));
+}
+
+// The copy holds at most eight connections. The ninth pushes out the oldest one that has not sent
+// a whole frame, not the older one that is in the middle of its hand-over, and no other.
+void TestHandOver::ninthConnectionPushesOutTheOldestIdle()
+{
+    Copy first(m_runtime->path(), "minimised");
+    QVERIFY(first.waitForLine(QStringLiteral("ready")));
+    const qsizetype mark = first.mark();
+
+    std::vector<std::unique_ptr<RawConnection>> held;
+    // The oldest has asked whether the respondent window is visible and has its answer.
+    held.push_back(std::make_unique<RawConnection>(socketPath()));
+    QVERIFY(held.back()->isConnected());
+    QVERIFY(held.back()->send(encodeFrame(Request::IsVisible)));
+    QCOMPARE(held.back()->readByte(startTimeoutMs), 0);
+    for (int i = 1; i < 8; ++i) {
+        held.push_back(std::make_unique<RawConnection>(socketPath()));
+        QVERIFY(held.back()->isConnected());
+        first.settle();
+    }
+    first.settle(); // every connection has been taken before this answer
+    for (std::size_t i = 0; i < held.size(); ++i)
+        QVERIFY2(!held[i]->closedWithin(0), qPrintable(QStringLiteral("connection %1 of 8 was pushed out").arg(i)));
+
+    held.push_back(std::make_unique<RawConnection>(socketPath()));
+    QVERIFY(held.back()->isConnected());
+    QVERIFY2(held[1]->closedWithin(startTimeoutMs), "the oldest idle connection stayed");
+    first.settle();
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (i != 1)
+            QVERIFY2(!held[i]->closedWithin(0), qPrintable(QStringLiteral("connection %1 was pushed out").arg(i)));
+    }
+    // The hand-over in the middle goes on to its end.
+    QVERIFY(held[0]->send(encodeFrame(Request::PostMessage, 0x8000, 0, 0) + encodeFrame(Request::Foreground)));
+    QVERIFY(first.waitForLine(QStringLiteral("state frmTest normal"), mark));
+    QVERIFY(first.linesSince(mark).contains(QStringLiteral("message 0x8000")));
 }
 
 void TestHandOver::unusableContentEndsWithError()
