@@ -16,6 +16,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -105,6 +106,17 @@ bool clearFolder(int parent, const char *name, const Mount &top, bool remove, in
     }
     ::closedir(folder);
     return removed && (!remove || ::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT);
+}
+
+// Whether a connection waits in the listener's queue.
+bool connectionWaits(int listener)
+{
+    pollfd wait{listener, POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&wait, 1, 0);
+    } while (ready < 0 && errno == EINTR);
+    return ready == 1 && (wait.revents & POLLIN);
 }
 
 bool sameFile(const struct stat &a, const struct stat &b)
@@ -298,11 +310,16 @@ void InstanceServer::acceptConnections()
                 continue;
             if (errno == EAGAIN || errno == EWOULDBLOCK)
                 return; // none left
-            // Out of descriptors: an idle connection gives its own up. Out of them still, or of
-            // memory: the listener rests a moment, since it stays ready while the queue is full
-            // and trying again at once would only spin.
-            if ((errno == EMFILE || errno == ENFILE) && pushOutOne(nullptr, true))
-                continue;
+            // Out of descriptors: an idle connection gives its own up, but only for a connection
+            // that waits (accept runs out of descriptors before it looks at the queue, so an empty
+            // queue says so too). Out of them still, or of memory: the listener rests a moment,
+            // since it stays ready while the queue is full and trying again at once would only spin.
+            if (errno == EMFILE || errno == ENFILE) {
+                if (!connectionWaits(m_listener))
+                    return;
+                if (pushOutOne(nullptr, true))
+                    continue;
+            }
             pauseAccepting();
             return;
         }

@@ -358,6 +358,8 @@ private slots:
     void silentClientDoesNotBlock();
     void silentRunningCopyStillGetsTheActivation();
     void ninthConnectionPushesOutTheOldestIdle();
+    void outOfDescriptorsSparesAHandOverInProgress_data();
+    void outOfDescriptorsSparesAHandOverInProgress();
     void unusableContentEndsWithError();
     void commandLineIsNotRead();
     void qtTextsAreRussianBeforeWindows_data();
@@ -732,6 +734,71 @@ void TestHandOver::ninthConnectionPushesOutTheOldestIdle()
     }
     // The hand-over in the middle goes on to its end.
     QVERIFY(held[0]->send(encodeFrame(Request::PostMessage, 0x8000, 0, 0) + encodeFrame(Request::Foreground)));
+    QVERIFY(first.waitForLine(QStringLiteral("state frmTest normal"), mark));
+    QVERIFY(first.linesSince(mark).contains(QStringLiteral("message 0x8000")));
+}
+
+void TestHandOver::outOfDescriptorsSparesAHandOverInProgress_data()
+{
+    QTest::addColumn<bool>("withIdle");
+    QTest::newRow("an idle connection to spare") << true;
+    QTest::newRow("none idle") << false;
+}
+
+// With no descriptor left to take a new connection, the copy lets an idle one go for it, never
+// one in the middle of a hand-over: without an idle one the newcomer waits until a descriptor is
+// free again.
+void TestHandOver::outOfDescriptorsSparesAHandOverInProgress()
+{
+    QFETCH(bool, withIdle);
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("the sanitizers' run-time needs descriptors of its own");
+#endif
+    Copy first(m_runtime->path(), "minimised");
+    QVERIFY(first.waitForLine(QStringLiteral("ready")));
+    const qsizetype mark = first.mark();
+    const auto pid = static_cast<pid_t>(first.process().processId());
+
+    RawConnection inProgress(socketPath());
+    QVERIFY(inProgress.isConnected());
+    QVERIFY(inProgress.send(encodeFrame(Request::IsVisible)));
+    QCOMPARE(inProgress.readByte(startTimeoutMs), 0);
+    std::unique_ptr<RawConnection> idle;
+    if (withIdle) {
+        idle = std::make_unique<RawConnection>(socketPath());
+        QVERIFY(idle->isConnected());
+    }
+    first.settle();
+
+    // The lowest free number is the next descriptor: with the limit there, none is left.
+    const QList<int> open = openDescriptors(pid);
+    int lowestFree = 0;
+    while (open.contains(lowestFree))
+        ++lowestFree;
+    rlimit saved{};
+    QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, nullptr, &saved), 0);
+    rlimit none = saved;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &none, nullptr), 0);
+
+    RawConnection newcomer(socketPath());
+    QVERIFY(newcomer.isConnected());
+    const bool idleWent = idle && idle->closedWithin(startTimeoutMs);
+    QThread::msleep(withIdle ? 0 : 300); // the copy tries again, a few times
+    const bool inProgressStayed = !inProgress.closedWithin(0);
+    QVERIFY(newcomer.send(encodeFrame(Request::IsVisible)));
+    const int newcomerAnswer = newcomer.readByte(withIdle ? startTimeoutMs : 0);
+    QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &saved, nullptr), 0);
+    QVERIFY2(inProgressStayed, "the connection in the middle of its hand-over was pushed out");
+    if (withIdle) {
+        QVERIFY2(idleWent, "the idle connection was not pushed out");
+        QCOMPARE(newcomerAnswer, 0); // the newcomer was taken in the idle one's stead
+    } else {
+        QCOMPARE(newcomerAnswer, -1);
+        QCOMPARE(newcomer.readByte(startTimeoutMs), 0); // taken once a descriptor is free
+    }
+
+    QVERIFY(inProgress.send(encodeFrame(Request::PostMessage, 0x8000, 0, 0) + encodeFrame(Request::Foreground)));
     QVERIFY(first.waitForLine(QStringLiteral("state frmTest normal"), mark));
     QVERIFY(first.linesSince(mark).contains(QStringLiteral("message 0x8000")));
 }
