@@ -10,16 +10,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -31,82 +28,7 @@ constexpr int listenBacklog = 50;
 constexpr int acceptsPerWake = 16;   // then the event loop has its turn, however many wait
 constexpr int firstPauseMs = 25;     // out of descriptors: the first rest, doubled up to the longest
 constexpr int longestPauseMs = 200;  // well inside the half second a new copy waits on a full queue
-constexpr int maxClearedDepth = 16;  // a folder in the way is cleared to this depth …
-constexpr int maxClearedEntries = 1000; // … and this many entries, or left alone
 constexpr mode_t socketMode = S_IRUSR | S_IWUSR;
-
-// The file system a folder is on, told apart from a mount of another part of the same device.
-struct Mount
-{
-    dev_t device = 0;
-    std::uint64_t id = 0;
-    bool hasId = false;
-
-    bool operator==(const Mount &other) const
-    {
-        return device == other.device && (!hasId || !other.hasId || id == other.id);
-    }
-};
-
-bool mountOf(int fd, Mount &mount)
-{
-    struct statx info{};
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MNT_ID, &info) != 0)
-        return false;
-    mount.device = makedev(info.stx_dev_major, info.stx_dev_minor);
-    mount.hasId = (info.stx_mask & STATX_MNT_ID) != 0;
-    mount.id = info.stx_mnt_id;
-    return true;
-}
-
-// Goes through the folder <parent>/<name> and everything in it, and with remove set removes it all:
-// links are removed, never followed. It fails on a mount inside (whatever is on another file
-// system is never touched) and past the bounds on depth and entries; a first pass without remove
-// tells whether the whole can go, so that a folder that cannot is left as it was.
-bool clearFolder(int parent, const char *name, const Mount &top, bool remove, int depth, int &budget)
-{
-    if (depth > maxClearedDepth)
-        return false;
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return errno == ENOENT;
-    Mount mount;
-    if (!mountOf(fd, mount) || !(mount == top)) {
-        ::close(fd);
-        return false;
-    }
-    DIR *folder = ::fdopendir(fd);
-    if (!folder) {
-        ::close(fd);
-        return false;
-    }
-    bool removed = true;
-    while (removed) {
-        errno = 0;
-        const dirent *entry = ::readdir(folder);
-        if (!entry) {
-            removed = errno == 0;
-            break;
-        }
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        if (--budget < 0) {
-            removed = false;
-            break;
-        }
-        struct stat info{};
-        if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            removed = errno == ENOENT;
-            continue;
-        }
-        if (S_ISDIR(info.st_mode))
-            removed = clearFolder(fd, entry->d_name, top, remove, depth + 1, budget);
-        else if (remove)
-            removed = ::unlinkat(fd, entry->d_name, 0) == 0 || errno == ENOENT;
-    }
-    ::closedir(folder);
-    return removed && (!remove || ::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT);
-}
 
 // Whether a connection waits in the listener's queue.
 bool connectionWaits(int listener)
@@ -151,13 +73,12 @@ Room makeRoom(const SocketPlace &place)
         return removeIfSame(place, info) ? Room::Free : Room::Blocked;
     }
     if (S_ISDIR(info.st_mode)) {
-        Mount top;
-        int checked = maxClearedEntries;
-        int removed = maxClearedEntries;
-        return mountOf(place.folder(), top) && clearFolder(place.folder(), place.name(), top, false, 0, checked)
-                       && clearFolder(place.folder(), place.name(), top, true, 0, removed)
-                   ? Room::Free
-                   : Room::Blocked;
+        // Only an empty folder goes, which is one step that either happens or not. What is in a
+        // folder is never cleared: whether each entry can be removed (permissions, attributes,
+        // security modules, the file system's own rules) is not known until it is tried, so a
+        // clearing could stop half-way; a folder with anything in it is left whole.
+        return ::unlinkat(place.folder(), place.name(), AT_REMOVEDIR) == 0 || errno == ENOENT ? Room::Free
+                                                                                              : Room::Blocked;
     }
     // A file, a link (the link goes; what it points to stays), a pipe, a device node.
     return ::unlinkat(place.folder(), place.name(), 0) == 0 || errno == ENOENT ? Room::Free : Room::Blocked;

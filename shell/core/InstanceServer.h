@@ -41,10 +41,9 @@ public:
 
     // Listens at the path with user-only access (mode 0600, whatever the umask). Whatever stands
     // at the path and is not a live copy's socket is replaced: a socket left by a copy that
-    // crashed, a file, a symbolic link (never what it points to), a folder with what is in it
-    // (without following links or leaving the folder's file system). A live copy is left alone and
-    // listening fails, as it does when the place cannot be cleared; the program then runs on its
-    // own. A runtime folder whose path is too long for a socket address is reached through the
+    // crashed, a file, a symbolic link (never what it points to), an empty folder. A folder with
+    // anything in it is left whole. A live copy is left alone and listening fails, as it does when
+    // the place cannot be cleared; the program then runs on its own. A runtime folder whose path is too long for a socket address is reached through the
     // open folder.
     bool listen(const QString &path);
     // The path listened at; empty when not listening.

@@ -4,9 +4,11 @@
 #include "InstanceChannel.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -346,6 +348,7 @@ private slots:
     void startsOverStaleSocket_data();
     void startsOverStaleSocket();
     void cleanExitRemovesSocket();
+    void withoutChannelEachCopyRuns_data();
     void withoutChannelEachCopyRuns();
     void socketIsPrivate_data();
     void socketIsPrivate();
@@ -442,7 +445,6 @@ void TestHandOver::startsOverStaleSocket_data()
     QTest::newRow("link to a file elsewhere") << "link to file";
     QTest::newRow("link to a folder elsewhere") << "link to folder";
     QTest::newRow("empty folder") << "folder";
-    QTest::newRow("folder with files, folders and links out") << "full folder";
 }
 
 // Whatever stands at the key is replaced, and nothing outside it is touched: what links there
@@ -478,12 +480,6 @@ void TestHandOver::startsOverStaleSocket()
         QVERIFY(QFile::link(outsideFolder, socketPath()));
     } else if (left == u"folder") {
         QVERIFY(QDir().mkdir(socketPath()));
-    } else if (left == u"full folder") {
-        QVERIFY(QDir().mkpath(socketPath() + QStringLiteral("/a/b")));
-        QFile file(socketPath() + QStringLiteral("/a/b/file"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(QFile::link(outsideFolder, socketPath() + QStringLiteral("/a/to-folder")));
-        QVERIFY(QFile::link(outsideFile, socketPath() + QStringLiteral("/to-file")));
     } else {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         QVERIFY(fd >= 0);
@@ -509,20 +505,61 @@ void TestHandOver::startsOverStaleSocket()
              QStringList({"keep", "keep.txt"}));
 }
 
-// A folder too deep to clear safely is left as it was: then there is no channel, and every copy runs on
-// its own as a single copy would.
+void TestHandOver::withoutChannelEachCopyRuns_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("readOnly");
+    QString deep = QStringLiteral("d");
+    for (int level = 0; level < 24; ++level)
+        deep += QStringLiteral("/d");
+    QTest::newRow("an empty folder inside") << QStringList{"a"} << QStringList{} << QStringList{} << QString();
+    QTest::newRow("files, folders and links out")
+        << QStringList{"a/b"} << QStringList{"a/b/file", "file"} << QStringList{"a/to-folder", "to-file"} << QString();
+    QTest::newRow("a read-only folder inside, after a file")
+        << QStringList{"z"} << QStringList{"a-file", "z/file"} << QStringList{} << QStringLiteral("z");
+    QTest::newRow("deep folders") << QStringList{deep} << QStringList{deep + "/file", "file"} << QStringList{}
+                                  << QString();
+}
+
+// A folder with anything in it stands at the key: it is left whole, with all that is in it. Then
+// there is no channel, and every copy runs on its own as a single copy would.
 void TestHandOver::withoutChannelEachCopyRuns()
 {
-    QString deepest = socketPath();
-    for (int level = 0; level < 24; ++level)
-        deepest += QStringLiteral("/d");
-    QVERIFY(QDir().mkpath(deepest));
-    QFile file(deepest + QStringLiteral("/file"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    QFile shallow(socketPath() + QStringLiteral("/file")); // the folder is left whole, not in part
-    QVERIFY(shallow.open(QIODevice::WriteOnly));
-    shallow.close();
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, links);
+    QFETCH(QString, readOnly);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString root = socketPath();
+    QVERIFY(QDir().mkdir(root));
+    for (const QString &folder : folders)
+        QVERIFY(QDir().mkpath(root + u'/' + folder));
+    for (const QString &name : files) {
+        QFile file(root + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    for (const QString &name : links)
+        QVERIFY(QFile::link(elsewhere.path(), root + u'/' + name));
+    const auto writable = qScopeGuard([&] { // so that the temporary folder can go
+        if (!readOnly.isEmpty())
+            ::chmod(QFile::encodeName(root + u'/' + readOnly).constData(), 0755);
+    });
+    if (!readOnly.isEmpty())
+        QCOMPARE(::chmod(QFile::encodeName(root + u'/' + readOnly).constData(), 0555), 0);
+    const auto everything = [&root] {
+        QStringList entries;
+        QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries.append(it.next());
+        entries.sort();
+        return entries;
+    };
+    const QStringList before = everything();
 
     Copy first(m_runtime->path(), "respondent");
     QVERIFY(first.waitForLine(QStringLiteral("ready")));
@@ -530,8 +567,7 @@ void TestHandOver::withoutChannelEachCopyRuns()
     QVERIFY2(second.waitForLine(QStringLiteral("ready")), "a start without a channel ended");
     first.settle();
     QCOMPARE(first.process().state(), QProcess::Running);
-    QVERIFY(file.exists());
-    QVERIFY(shallow.exists());
+    QCOMPARE(everything(), before);
 }
 
 void TestHandOver::cleanExitRemovesSocket()
