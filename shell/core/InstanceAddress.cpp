@@ -30,11 +30,26 @@ SocketPlace::SocketPlace(const QString &path)
     if (slash < 0 || slash + 1 == native.size())
         return;
     m_name = native.mid(slash + 1);
-    const QByteArray folder = slash == 0 ? QByteArray("/") : native.left(slash);
-    m_folder = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (m_folder < 0)
+    m_folderPath = slash == 0 ? QByteArray("/") : native.left(slash);
+    m_folder = ::open(m_folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder >= 0)
+        setAddressFor(m_folderPath);
+}
+
+SocketPlace::SocketPlace(const SocketPlace &beside, const QByteArray &name) : m_name(name)
+{
+    if (beside.m_folder < 0 || name.isEmpty() || name.contains('/'))
         return;
-    if (setAddress(m_address, m_length, native))
+    m_folderPath = beside.m_folderPath;
+    m_folder = ::fcntl(beside.m_folder, F_DUPFD_CLOEXEC, 0);
+    if (m_folder >= 0)
+        setAddressFor(m_folderPath);
+}
+
+void SocketPlace::setAddressFor(const QByteArray &folderPath)
+{
+    const QByteArray path = folderPath.endsWith('/') ? folderPath + m_name : folderPath + '/' + m_name;
+    if (setAddress(m_address, m_length, path))
         return;
     char throughFolder[sizeof m_address.sun_path];
     const int size = std::snprintf(throughFolder, sizeof throughFolder, "/proc/self/fd/%d/%s", m_folder,

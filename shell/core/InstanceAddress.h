@@ -18,6 +18,8 @@ class SocketPlace
 {
 public:
     explicit SocketPlace(const QString &path);
+    // Another name in the same folder (the folder as the first place holds it open).
+    SocketPlace(const SocketPlace &beside, const QByteArray &name);
     ~SocketPlace();
     SocketPlace(const SocketPlace &) = delete;
     SocketPlace &operator=(const SocketPlace &) = delete;
@@ -30,7 +32,10 @@ public:
     socklen_t addressLength() const { return m_length; }
 
 private:
+    void setAddressFor(const QByteArray &folderPath);
+
     int m_folder = -1;
+    QByteArray m_folderPath;
     QByteArray m_name;
     sockaddr_un m_address{};
     socklen_t m_length = 0;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio> // renameat2
 #include <cstring>
 #include <memory>
 
@@ -116,6 +117,21 @@ bool settleMode(const SocketPlace &place, struct stat &bound)
            && sameFile(before, bound) && S_ISSOCK(bound.st_mode) && (bound.st_mode & 07777) == socketMode;
 }
 
+// Moves the socket file from one name to the other in one step, failing with EEXIST when
+// anything is at the other name already. Where the file system has no such rename, a second link
+// does the same, and the first name goes after it.
+bool moveWithoutReplacing(const SocketPlace &from, const SocketPlace &to)
+{
+    if (::renameat2(from.folder(), from.name(), to.folder(), to.name(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::linkat(from.folder(), from.name(), to.folder(), to.name(), 0) != 0)
+        return false;
+    ::unlinkat(from.folder(), from.name(), 0);
+    return true;
+}
+
 } // namespace
 
 // One accepted connection: its socket, its notifier and deadline, and the part of a frame
@@ -166,42 +182,64 @@ InstanceServer::~InstanceServer()
 {
     if (m_listener < 0)
         return;
-    m_connections.clear();
-    delete m_listenerNotifier;
-    ::close(m_listener);
-    // The next start then finds nothing; a file another copy has since put there stays.
+    // The next start then finds nothing; a file another copy has since put there stays. The socket
+    // still listens while it is looked at and removed, so that no other copy can take it for one
+    // left by a crash and put its own there in between.
     struct stat now{};
     if (::fstatat(m_place->folder(), m_place->name(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == m_device
         && now.st_ino == m_inode)
         ::unlinkat(m_place->folder(), m_place->name(), 0);
+    m_connections.clear();
+    delete m_listenerNotifier;
+    ::close(m_listener);
 }
 
-bool InstanceServer::listen(const QString &path)
+InstanceServer::Listen InstanceServer::listen(const QString &path)
 {
     if (m_listener >= 0 || path.isEmpty())
-        return false;
+        return Listen::Unavailable;
     auto place = std::make_unique<SocketPlace>(path);
     if (!place->isValid())
-        return false;
+        return Listen::Unavailable;
+    // Named after the process, so that no other copy ever uses the same name at the same time.
+    const SocketPlace staging(*place, '.' + QByteArray(place->name()) + '~' + QByteArray::number(::getpid()));
+    if (!staging.isValid())
+        return Listen::Unavailable;
 
-    int fd = -1;
-    // Another copy may start at the same instant and take the place between a look and the bind:
-    // the place is looked at again, a few times.
-    for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
-        if (makeRoom(*place) != Room::Free)
-            return false;
-        fd = bindAt(*place);
-        if (fd < 0 && errno != EADDRINUSE)
-            return false;
+    int fd = bindAt(staging);
+    if (fd < 0 && errno == EADDRINUSE) { // left by a copy that had this process's number and crashed
+        ::unlinkat(staging.folder(), staging.name(), 0);
+        fd = bindAt(staging);
     }
     if (fd < 0)
-        return false;
+        return Listen::Unavailable;
     struct stat bound{};
-    if (!settleMode(*place, bound) || ::listen(fd, listenBacklog) != 0) {
+    Listen result = Listen::Unavailable;
+    if (settleMode(staging, bound) && ::listen(fd, listenBacklog) == 0) {
+        // Another copy may start at the same instant and take the place between a look and the
+        // move: the place is looked at again, a few times.
+        result = Listen::Taken;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const Room room = makeRoom(*place);
+            if (room != Room::Free) {
+                result = room == Room::Taken ? Listen::Taken : Listen::Unavailable;
+                break;
+            }
+            if (moveWithoutReplacing(staging, *place)) {
+                result = Listen::Listening;
+                break;
+            }
+            if (errno != EEXIST) {
+                result = Listen::Unavailable;
+                break;
+            }
+        }
+    }
+    if (result != Listen::Listening) {
         ::close(fd);
         if (S_ISSOCK(bound.st_mode) && bound.st_uid == ::geteuid()) // ours, not what came in its stead
-            removeIfSame(*place, bound);
-        return false;
+            removeIfSame(staging, bound);
+        return result;
     }
 
     m_listener = fd;
@@ -214,7 +252,7 @@ bool InstanceServer::listen(const QString &path)
     m_pause = new QTimer(this);
     m_pause->setSingleShot(true);
     connect(m_pause, &QTimer::timeout, this, [this] { m_listenerNotifier->setEnabled(true); });
-    return true;
+    return Listen::Listening;
 }
 
 QString InstanceServer::path() const

@@ -36,16 +36,24 @@ public:
         std::function<void()> foreground;        // the foreground request
     };
 
-    explicit InstanceServer(Handlers handlers, QObject *parent = nullptr);
-    ~InstanceServer() override; // closes every connection and removes the socket file, if still ours
+    enum class Listen {
+        Listening,
+        Taken,       // another copy listens there: this one should hand over to it
+        Unavailable, // no channel here; the program runs on its own
+    };
 
-    // Listens at the path with user-only access (mode 0600, whatever the umask). Whatever stands
-    // at the path and is not a live copy's socket is replaced: a socket left by a copy that
-    // crashed, a file, a symbolic link (never what it points to), an empty folder. A folder with
-    // anything in it is left whole. A live copy is left alone and listening fails, as it does when
-    // the place cannot be cleared; the program then runs on its own. A runtime folder whose path is too long for a socket address is reached through the
+    explicit InstanceServer(Handlers handlers, QObject *parent = nullptr);
+    ~InstanceServer() override; // removes the socket file, if still ours, and closes every connection
+
+    // Listens at the path with user-only access (mode 0600, whatever the umask). The socket is
+    // made and listens under a name of its own first and is then put at the path in one step that
+    // never replaces what is there, so whatever socket stands at the path listens, unless its copy
+    // is gone. Whatever stands at the path and is not a live copy's socket is replaced: a socket
+    // left by a copy that crashed, a file, a symbolic link (never what it points to), an empty
+    // folder. A folder with anything in it is left whole, and the place is Unavailable then, as
+    // when it cannot be cleared. A live copy is left alone: the place is Taken. A runtime folder whose path is too long for a socket address is reached through the
     // open folder.
-    bool listen(const QString &path);
+    Listen listen(const QString &path);
     // The path listened at; empty when not listening.
     QString path() const;
 

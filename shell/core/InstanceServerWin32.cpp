@@ -60,10 +60,12 @@ InstanceServer::~InstanceServer()
         DestroyWindow(window);
 }
 
-bool InstanceServer::listen(const QString &path)
+InstanceServer::Listen InstanceServer::listen(const QString &path)
 {
-    if (windowOf(*this) || win32::findRunningCopy())
-        return false; // listening already, or another copy started at the same instant holds the key
+    if (windowOf(*this))
+        return Listen::Unavailable; // listening already
+    if (win32::findRunningCopy())
+        return Listen::Taken; // another copy started at about the same time holds the key
     const HINSTANCE module = GetModuleHandleW(nullptr);
     WNDCLASSEXW description{};
     description.cbSize = sizeof description;
@@ -71,17 +73,17 @@ bool InstanceServer::listen(const QString &path)
     description.hInstance = module;
     description.lpszClassName = win32::windowClass;
     if (!RegisterClassExW(&description) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        return false;
+        return Listen::Unavailable;
     // A tool window never shown: no taskbar button, no place in Alt+Tab. Not a message-only
     // window, which FindWindow does not see.
     const HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, win32::windowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
                                         nullptr, module, nullptr);
     if (!window)
-        return false;
+        return Listen::Unavailable;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&m_handlers));
     setProperty(windowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(window)));
     m_path = path.isEmpty() ? QString::fromLatin1(key) : path;
-    return true;
+    return Listen::Listening;
 }
 
 QString InstanceServer::path() const

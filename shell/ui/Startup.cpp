@@ -3,6 +3,7 @@
 #include "FontWarmUp.h"
 
 #include "InstanceChannel.h"
+#include "InstanceClaim.h"
 #include "InstanceClient.h"
 #include "InstanceServer.h"
 #include "QtDialogs.h"
@@ -117,9 +118,11 @@ int startProgram(int argc, char **argv, const Program &program)
         },
         [&windows] { bringProgramForward(windows); },
     });
-    // Without a runtime folder, or when another copy started at the same instant, this copy runs
-    // on its own: the program works, only the hand-over to it is missing.
-    server.listen(socketPath);
+    // A copy that started at about the same time may hold the channel by now: this one then hands
+    // over to it and ends without showing anything. Without a runtime folder this copy runs on its
+    // own: the program works, only the hand-over to it is missing.
+    if (instance::claimChannel(server, socketPath) == instance::Claim::HandedOver)
+        return 0;
 
     respondent->show();
     app.exec();

@@ -37,8 +37,9 @@ class Copy
 {
 public:
     // The copy's display is only a name here: on the offscreen platform it shows nothing on it.
+    // With slowListen, its listen() waits a while (SlowListen.cpp).
     Copy(const QString &runtimeFolder, const QByteArray &scenario = {}, const QByteArray &lcAll = {},
-         const QStringList &arguments = {}, const QByteArray &display = {})
+         const QStringList &arguments = {}, const QByteArray &display = {}, bool slowListen = false)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
@@ -52,6 +53,12 @@ public:
         if (!lcAll.isEmpty()) {
             env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(lcAll));
             env.insert(QStringLiteral("LANG"), QString::fromLatin1(lcAll));
+        }
+        if (slowListen) {
+            env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SLOW_LISTEN));
+            // The sanitizers' run-time wants to be loaded first, and does not mind this library.
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
         }
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -348,6 +355,7 @@ private slots:
     void startsOverStaleSocket_data();
     void startsOverStaleSocket();
     void cleanExitRemovesSocket();
+    void exitLeavesAnotherCopysSocket();
     void withoutChannelEachCopyRuns_data();
     void withoutChannelEachCopyRuns();
     void socketIsPrivate_data();
@@ -360,6 +368,8 @@ private slots:
     void garbageIsDroppedWithoutEffect();
     void silentClientDoesNotBlock();
     void silentRunningCopyStillGetsTheActivation();
+    void startsCloseTogether_data();
+    void startsCloseTogether();
     void ninthConnectionPushesOutTheOldestIdle();
     void outOfDescriptorsSparesAHandOverInProgress_data();
     void outOfDescriptorsSparesAHandOverInProgress();
@@ -584,6 +594,27 @@ void TestHandOver::cleanExitRemovesSocket()
     QVERIFY(!QFileInfo::exists(socketPath()));
     Copy next(m_runtime->path(), "respondent");
     QVERIFY(next.waitForLine(QStringLiteral("ready")));
+}
+
+// A copy that ends removes its socket only: one that another copy has put at the path in its
+// stead stays.
+void TestHandOver::exitLeavesAnotherCopysSocket()
+{
+    Copy first(m_runtime->path(), "respondent");
+    QVERIFY(first.waitForLine(QStringLiteral("ready")));
+    const QByteArray path = QFile::encodeName(socketPath());
+    QCOMPARE(::unlink(path.constData()), 0);
+    SilentCopy other(socketPath());
+    QVERIFY(other.isListening());
+    struct stat before{};
+    QCOMPARE(::lstat(path.constData(), &before), 0);
+
+    first.process().write("quit\n");
+    QVERIFY(first.process().waitForFinished(startTimeoutMs));
+    QCOMPARE(first.process().exitCode(), 0);
+    struct stat after{};
+    QVERIFY2(::lstat(path.constData(), &after) == 0, "the ending copy removed another copy's socket");
+    QCOMPARE(after.st_ino, before.st_ino);
 }
 
 void TestHandOver::socketIsPrivate_data()
@@ -837,6 +868,55 @@ void TestHandOver::outOfDescriptorsSparesAHandOverInProgress()
     QVERIFY(inProgress.send(encodeFrame(Request::PostMessage, 0x8000, 0, 0) + encodeFrame(Request::Foreground)));
     QVERIFY(first.waitForLine(QStringLiteral("state frmTest normal"), mark));
     QVERIFY(first.linesSince(mark).contains(QStringLiteral("message 0x8000")));
+}
+
+void TestHandOver::startsCloseTogether_data()
+{
+    QTest::addColumn<int>("apartMs");
+    QTest::addColumn<bool>("slowListen");
+    for (int apart : {0, 2, 5})
+        QTest::newRow(qPrintable(QStringLiteral("%1 ms apart").arg(apart))) << apart << false;
+    // The second start comes while the first has bound its socket and does not listen yet.
+    for (int apart : {10, 30})
+        QTest::newRow(qPrintable(QStringLiteral("%1 ms apart, slow to listen").arg(apart))) << apart << true;
+}
+
+// Two starts close together, the second before the first listens: one of them runs, the other
+// hands over to it and ends with 0 without showing a window, and the next start finds the one
+// that runs.
+void TestHandOver::startsCloseTogether()
+{
+    QFETCH(int, apartMs);
+    QFETCH(bool, slowListen);
+    for (int round = 0; round < 3; ++round) {
+        auto earlier = std::make_unique<Copy>(m_runtime->path(), "respondent", QByteArray(), QStringList(),
+                                              QByteArray(), slowListen);
+        QThread::msleep(static_cast<unsigned long>(apartMs));
+        auto later = std::make_unique<Copy>(m_runtime->path(), "respondent", QByteArray(), QStringList(),
+                                            QByteArray(), slowListen);
+        QDeadlineTimer deadline(startTimeoutMs);
+        const auto bothRun = [&] { return earlier->hasLine(QStringLiteral("ready")) && later->hasLine(QStringLiteral("ready")); };
+        while (earlier->process().state() != QProcess::NotRunning && later->process().state() != QProcess::NotRunning
+               && !bothRun() && !deadline.hasExpired()) {
+            earlier->process().waitForFinished(5); // a process's end is seen only while waiting
+            later->process().waitForFinished(5);
+        }
+        QVERIFY2(!bothRun() && !deadline.hasExpired(), "both starts run");
+        Copy &ended = earlier->process().state() == QProcess::NotRunning ? *earlier : *later;
+        Copy &runs = &ended == earlier.get() ? *later : *earlier;
+        QCOMPARE(ended.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(ended.process().exitCode(), 0);
+        QVERIFY2(!ended.hasLine(QStringLiteral("ready")), "the copy that ended had shown its windows");
+        QVERIFY(runs.waitForLine(QStringLiteral("ready")));
+        QCOMPARE(runs.process().state(), QProcess::Running);
+
+        const SecondCopy next = runSecondCopy(m_runtime->path());
+        QCOMPARE(next.exitCode, 0);
+        QVERIFY2(next.output.isEmpty(), "the next start did not find the copy that runs");
+        runs.process().write("quit\n");
+        QVERIFY(runs.process().waitForFinished(startTimeoutMs));
+        QVERIFY2(!QFileInfo::exists(socketPath()), "the socket outlived its copy");
+    }
 }
 
 void TestHandOver::unusableContentEndsWithError()
