@@ -117,15 +117,21 @@ QString socketPath()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         return {};
-    return folder + u'/' + socketName(folder, qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
+    return folder + u'/'
+           + socketName(folder, qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"), windowSystemFor(platformEnvironment()));
 }
 
-QString socketName(const QString &runtimeFolder, const QByteArray &waylandDisplay, const QByteArray &x11Display)
+QString socketName(const QString &runtimeFolder, const QByteArray &waylandDisplay, const QByteArray &x11Display,
+                   WindowSystem windowSystem)
 {
     QByteArray identity;
-    if (!waylandDisplay.isEmpty())
+    if (windowSystem == WindowSystem::Wayland)
+        identity = waylandIdentity(runtimeFolder, waylandDisplay.isEmpty() ? QByteArray("wayland-0") : waylandDisplay);
+    else if (windowSystem == WindowSystem::X11 && !x11Display.isEmpty())
+        identity = x11Identity(x11Display);
+    else if (windowSystem == WindowSystem::Other && !waylandDisplay.isEmpty())
         identity = waylandIdentity(runtimeFolder, waylandDisplay);
-    else if (!x11Display.isEmpty())
+    else if (windowSystem == WindowSystem::Other && !x11Display.isEmpty())
         identity = x11Identity(x11Display);
     else
         return QLatin1String(key);

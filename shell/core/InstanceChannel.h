@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InstancePlatform.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -37,16 +39,19 @@ QByteArray encodeFrame(Request request, std::uint32_t message = 0, std::uint32_t
 // The request of a frame that is exactly one of the fixed messages, or nothing.
 std::optional<Request> decodeFrame(const QByteArray &frame);
 
-// The socket's path: <runtime folder>/<socketName(...)> for the runtime folder and the display of
-// this process's environment, or empty when the user has no usable runtime folder (then there is
-// no hand-over and every copy runs on its own). Needs no QCoreApplication.
+// The socket's path: <runtime folder>/<socketName(...)> for the runtime folder, the window system
+// Qt will show this process's windows on (InstancePlatform.h) and the display of the environment,
+// or empty when the user has no usable runtime folder (then there is no hand-over and every copy
+// runs on its own). Needs no QCoreApplication.
 QString socketPath();
 
-// The socket's file name for a display, as WAYLAND_DISPLAY and DISPLAY name it (the first one set
-// wins, as for the window system). Spellings of one display give one name: ":0", ":0.1",
-// "unix:0" and "/tmp/.X11-unix/X0" are the same local X display, and "wayland-0" is the same as
-// "<runtime folder>/wayland-0". Without a display the name is the key alone. The name is a
-// single file name of at most 72 bytes, whatever the display's text.
-QString socketName(const QString &runtimeFolder, const QByteArray &waylandDisplay, const QByteArray &x11Display);
+// The socket's file name for a display, as WAYLAND_DISPLAY and DISPLAY name it: the one of the
+// window system the windows are shown on, or, on any other platform, the first one set. An
+// unnamed Wayland display is "wayland-0", as for a Wayland client. Spellings of one display give
+// one name: ":0", ":0.1", "unix:0" and "/tmp/.X11-unix/X0" are the same local X display, and
+// "wayland-0" is the same as "<runtime folder>/wayland-0". Without a display the name is the key
+// alone. The name is a single file name of at most 72 bytes, whatever the display's text.
+QString socketName(const QString &runtimeFolder, const QByteArray &waylandDisplay, const QByteArray &x11Display,
+                   WindowSystem windowSystem = WindowSystem::Other);
 
 } // namespace shell::instance

@@ -4,8 +4,12 @@
 #   2. a further start on each display hands over to the copy on that display, and only to it:
 #      it ends with 0 without reaching either X server, its display's copy comes forward, and
 #      the other display's active window stays as it was.
+#   Every start has WAYLAND_DISPLAY set, as a desktop may leave it: Qt shows the windows on X all
+#   the same (no Wayland compositor here, and no Wayland plugin on a plain Debian), so the X
+#   display alone tells the copies apart.
 source "$(dirname "$0")/lib.sh"
 : "${DARMIK:?}"
+export WAYLAND_DISPLAY=wayland-0
 
 TITLE="методика Дармика-EPI"
 

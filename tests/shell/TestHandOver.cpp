@@ -2,10 +2,12 @@
 // start-up runs, and a second copy, garbage on the socket, a stale socket are thrown at it.
 // Every process gets its own private runtime folder, so the tests never meet a real program.
 #include "InstanceChannel.h"
+#include "InstancePlatform.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QScopeGuard>
@@ -380,6 +382,10 @@ private slots:
     void preparationRunsOnceBeforeTheWindows();
     void socketNameFollowsDisplay_data();
     void socketNameFollowsDisplay();
+    void windowSystemFollowsQtsChoice_data();
+    void windowSystemFollowsQtsChoice();
+    void platformEnvironmentLooksWhereQtLooks();
+    void socketNameFollowsWindowSystem();
     void handOverStaysOnItsDisplay_data();
     void handOverStaysOnItsDisplay();
 
@@ -1065,6 +1071,132 @@ void TestHandOver::socketNameFollowsDisplay()
         QVERIFY2(each.startsWith(u"TfrmFIO") && !each.contains(u'/') && each.toLocal8Bit().size() <= 72,
                  qPrintable(each));
     }
+}
+
+void TestHandOver::windowSystemFollowsQtsChoice_data()
+{
+    using shell::instance::WindowSystem;
+    QTest::addColumn<QByteArray>("qpaPlatform");
+    QTest::addColumn<QByteArray>("sessionType");
+    QTest::addColumn<bool>("waylandDisplaySet");
+    QTest::addColumn<QByteArrayList>("installed");
+    QTest::addColumn<bool>("compositor");
+    QTest::addColumn<WindowSystem>("expected");
+
+    const QByteArrayList x{"xcb", "offscreen"};
+    const QByteArrayList both{"xcb", "offscreen", "wayland", "wayland-egl"};
+    const QByteArray none;
+    QTest::newRow("nothing set") << none << none << false << both << true << WindowSystem::X11;
+    QTest::newRow("WAYLAND_DISPLAY, no Wayland plugin") << none << none << true << x << true << WindowSystem::X11;
+    QTest::newRow("WAYLAND_DISPLAY and the plugin") << none << none << true << both << true << WindowSystem::Wayland;
+    QTest::newRow("WAYLAND_DISPLAY, no compositor") << none << none << true << both << false << WindowSystem::X11;
+    QTest::newRow("a Wayland session") << none << QByteArray("wayland") << false << both << true << WindowSystem::Wayland;
+    QTest::newRow("an X session with WAYLAND_DISPLAY") << none << QByteArray("x11") << true << both << true
+                                                       << WindowSystem::Wayland;
+    QTest::newRow("an X session") << none << QByteArray("x11") << false << both << true << WindowSystem::X11;
+    QTest::newRow("xcb asked for") << QByteArray("xcb") << QByteArray("wayland") << true << both << true
+                                   << WindowSystem::X11;
+    QTest::newRow("xcb in capitals, with options") << QByteArray("XCB:nograb") << none << true << both << true
+                                                   << WindowSystem::X11;
+    QTest::newRow("Wayland asked for") << QByteArray("wayland") << none << false << both << true
+                                       << WindowSystem::Wayland;
+    QTest::newRow("a Wayland kind not installed") << QByteArray("wayland-xcomposite-egl;xcb") << none << true << both
+                                                  << true << WindowSystem::X11;
+    QTest::newRow("wayland-egl") << QByteArray("wayland-egl;xcb") << none << true << both << true
+                                 << WindowSystem::Wayland;
+    QTest::newRow("offscreen") << QByteArray("offscreen") << none << true << both << true << WindowSystem::Other;
+    QTest::newRow("an unknown one, then offscreen") << QByteArray("nosuch;offscreen") << none << true << both << true
+                                                    << WindowSystem::Other;
+    QTest::newRow("an empty name first") << QByteArray(";xcb") << none << true << both << true << WindowSystem::X11;
+    QTest::newRow("nothing installed") << none << none << false << QByteArrayList{} << true << WindowSystem::Other;
+}
+
+// The channel follows the display Qt really shows the windows on: WAYLAND_DISPLAY counts only where
+// Qt would pick and could start its Wayland platform.
+void TestHandOver::windowSystemFollowsQtsChoice()
+{
+    using shell::instance::WindowSystem;
+    QFETCH(QByteArray, qpaPlatform);
+    QFETCH(QByteArray, sessionType);
+    QFETCH(bool, waylandDisplaySet);
+    QFETCH(QByteArrayList, installed);
+    QFETCH(bool, compositor);
+    QFETCH(WindowSystem, expected);
+    const shell::instance::PlatformEnvironment environment{
+        qpaPlatform, sessionType, waylandDisplaySet,
+        [installed](const QByteArray &name) { return installed.contains(name); }, [compositor] { return compositor; }};
+    QCOMPARE(shell::instance::windowSystemFor(environment), expected);
+}
+
+// The plugins are looked for where Qt looks, by their file names, and the compositor by its socket.
+void TestHandOver::platformEnvironmentLooksWhereQtLooks()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("direct"))));
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("b/platforms"))));
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("runtime"))));
+    for (const QString &file : {QStringLiteral("direct/libqwayland-generic.so"),
+                                QStringLiteral("b/platforms/libqwayland-egl.so"), QStringLiteral("runtime/wayland-5")}) {
+        QFile touched(folder.filePath(file));
+        QVERIFY(touched.open(QIODevice::WriteOnly));
+    }
+    const QByteArrayList names{"QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH", "XDG_RUNTIME_DIR", "WAYLAND_DISPLAY"};
+    QList<QByteArray> saved;
+    QList<bool> wasSet;
+    for (const QByteArray &name : names) {
+        wasSet.append(qEnvironmentVariableIsSet(name.constData()));
+        saved.append(qgetenv(name.constData()));
+    }
+    const auto restore = qScopeGuard([&] {
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (wasSet.at(i))
+                qputenv(names.at(i).constData(), saved.at(i));
+            else
+                qunsetenv(names.at(i).constData());
+        }
+    });
+
+    qunsetenv("QT_QPA_PLATFORM_PLUGIN_PATH");
+    qputenv("QT_PLUGIN_PATH", QFile::encodeName(folder.filePath(QStringLiteral("a"))));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.filePath(QStringLiteral("runtime"))));
+    qputenv("WAYLAND_DISPLAY", "wayland-4");
+    shell::instance::PlatformEnvironment environment = shell::instance::platformEnvironment();
+    QVERIFY(environment.waylandDisplaySet);
+    QVERIFY(!environment.pluginInstalled("wayland"));
+    QVERIFY(!environment.pluginInstalled("wayland-egl"));
+    QVERIFY(!environment.pluginInstalled("no-such-platform"));
+    QVERIFY(!environment.compositorThere());
+
+    qputenv("QT_QPA_PLATFORM_PLUGIN_PATH", QFile::encodeName(folder.filePath(QStringLiteral("direct"))));
+    qputenv("QT_PLUGIN_PATH", QFile::encodeName(folder.filePath(QStringLiteral("a")) + u':' + folder.filePath(QStringLiteral("b"))));
+    qputenv("WAYLAND_DISPLAY", "wayland-5");
+    environment = shell::instance::platformEnvironment();
+    QVERIFY(environment.pluginInstalled("wayland"));
+    QVERIFY(environment.pluginInstalled("wayland-egl"));
+    QVERIFY(environment.compositorThere());
+    qputenv("WAYLAND_DISPLAY", QFile::encodeName(folder.filePath(QStringLiteral("runtime/wayland-5"))));
+    QVERIFY(shell::instance::platformEnvironment().compositorThere());
+    // Qt's own plugin folder holds what the build was made with.
+    QCOMPARE(environment.pluginInstalled("offscreen"),
+             QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen.so")));
+}
+
+void TestHandOver::socketNameFollowsWindowSystem()
+{
+    using shell::instance::socketName;
+    using shell::instance::WindowSystem;
+    const QString runtime = QStringLiteral("/run/user/1000");
+    // On X, two X displays part whatever WAYLAND_DISPLAY says, and one X display meets itself.
+    QVERIFY(socketName(runtime, "wayland-0", ":1", WindowSystem::X11)
+            != socketName(runtime, "wayland-0", ":2", WindowSystem::X11));
+    QCOMPARE(socketName(runtime, "wayland-0", ":1", WindowSystem::X11), socketName(runtime, {}, ":1.0", WindowSystem::X11));
+    // On Wayland, the compositor counts, not DISPLAY (Xwayland's); unnamed, it is wayland-0.
+    QCOMPARE(socketName(runtime, "wayland-0", ":1", WindowSystem::Wayland),
+             socketName(runtime, "wayland-0", ":2", WindowSystem::Wayland));
+    QCOMPARE(socketName(runtime, {}, ":1", WindowSystem::Wayland), socketName(runtime, "wayland-0", {}, WindowSystem::Wayland));
+    QVERIFY(socketName(runtime, "wayland-0", {}, WindowSystem::Wayland) != socketName(runtime, "wayland-1", {}, WindowSystem::Wayland));
+    QCOMPARE(socketName(runtime, "wayland-0", {}, WindowSystem::X11), QStringLiteral("TfrmFIO"));
 }
 
 // The copy on another display shows its own windows; another spelling of the same display hands
