@@ -1,13 +1,8 @@
 # cmake -P: writes the NSIS script of the installer from installer.nsi.in and the staged files.
 # Every staged file is installed, and the uninstaller removes exactly these files and the folders
-# they made, never anything else that may have come into the installation folder.
-# The executables and DLLs are stripped first: the MinGW runtime comes with its symbols (its
-# libstdc++-6.dll is 23 MB with them, 2.5 MB without).
-# In: STAGE TEMPLATE SCRIPT VERSION PUBLISHER OUTPUT LICENCE ICON STRIP
-file(GLOB_RECURSE binaries ${STAGE}/*.exe ${STAGE}/*.dll)
-foreach(binary IN LISTS binaries)
-    execute_process(COMMAND ${STRIP} --strip-unneeded ${binary} COMMAND_ERROR_IS_FATAL ANY)
-endforeach()
+# they made, never anything else that may have come into the installation folder. Each program of
+# the list gets a Start-menu entry under its title.
+# In: STAGE TEMPLATE SCRIPT VERSION PUBLISHER PRODUCT_TITLE PROGRAM_LIST OUTPUT LICENCE ICON
 file(GLOB_RECURSE files RELATIVE ${STAGE} ${STAGE}/*)
 list(SORT files)
 if(NOT files)
@@ -50,4 +45,14 @@ foreach(dir IN LISTS dirs)
     string(APPEND REMOVE_DIRS "    RMDir \"$INSTDIR\\${windir}\"\n")
 endforeach()
 math(EXPR SIZE_KB "(${bytes} + 1023) / 1024")
+
+set(SHORTCUTS "")
+set(DELETE_SHORTCUTS "")
+include(${CMAKE_CURRENT_LIST_DIR}/ReadProgramList.cmake)
+read_program_list(${PROGRAM_LIST})
+foreach(exe IN LISTS PROGRAM_EXES)
+    set(title "${PROGRAM_TITLE_${exe}}")
+    string(APPEND SHORTCUTS "    CreateShortCut \"$SMPROGRAMS\\${title}.lnk\" \"$INSTDIR\\${exe}\" \"\" \"$INSTDIR\\${exe}\" 0\n")
+    string(APPEND DELETE_SHORTCUTS "    Delete \"$SMPROGRAMS\\${title}.lnk\"\n")
+endforeach()
 configure_file(${TEMPLATE} ${SCRIPT} @ONLY)

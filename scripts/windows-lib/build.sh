@@ -2,9 +2,10 @@
 
 # Packages for the Windows build and its tests: the mingw-w64 cross compilers (posix threads),
 # nasm for libjpeg-turbo's SIMD code, dpkg-dev to unpack the source packages, icoutils for the
-# programs' icons, NSIS, and Wine.
+# programs' icons, NSIS for the installer, wixl and msitools (msibuild, and msiinfo for the tests)
+# for the MSI, and Wine.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nasm dpkg-dev icoutils
-                  nsis wine64 wine)
+                  nsis wixl msitools wine64 wine)
 
 WINDOWS_BUILD="$REPO_ROOT/build/windows"
 WINDOWS_CACHE="$WINDOWS_BUILD/cache"
@@ -146,13 +147,20 @@ build_programs() {
     log "programs and tests built in $((SECONDS - start)) s"
 }
 
-# make_installer: build/windows/personality-tests-<version>-setup.exe (the `installer` target).
-make_installer() {
-    local start=$SECONDS
-    nice -n 10 cmake --build "$PROGRAMS_BUILD" --target installer >"$WINDOWS_BUILD/installer.log" 2>&1 \
-        || { tail -n 40 "$WINDOWS_BUILD/installer.log" >&2; return 1; }
-    INSTALLER="$(ls "$PROGRAMS_BUILD"/personality-tests-*-setup.exe)"
-    cp "$INSTALLER" "$WINDOWS_BUILD/"
-    INSTALLER="$WINDOWS_BUILD/$(basename "$INSTALLER")"
-    log "installer $(basename "$INSTALLER"), $(( $(stat -c %s "$INSTALLER") / 1024 )) KiB, in $((SECONDS - start)) s"
+# make_packages: the installer, the MSI and the portable zip in build/windows (the targets
+# `installer`, `msi` and `portable`), each with its size.
+make_packages() {
+    local start=$SECONDS name
+    nice -n 10 cmake --build "$PROGRAMS_BUILD" --target installer msi portable >"$WINDOWS_BUILD/packages.log" 2>&1 \
+        || { tail -n 40 "$WINDOWS_BUILD/packages.log" >&2; return 1; }
+    local version
+    version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$PROGRAMS_BUILD/CMakeCache.txt")"
+    INSTALLER="$WINDOWS_BUILD/personality-tests-$version-setup.exe"
+    MSI="$WINDOWS_BUILD/personality-tests-$version.msi"
+    PORTABLE="$WINDOWS_BUILD/personality-tests-$version-windows-portable.zip"
+    for name in "$INSTALLER" "$MSI" "$PORTABLE"; do
+        cp "$PROGRAMS_BUILD/$(basename "$name")" "$name"
+        log "$(basename "$name"), $(( $(stat -c %s "$name") / 1024 )) KiB"
+    done
+    log "installer, MSI and portable zip made in $((SECONDS - start)) s"
 }

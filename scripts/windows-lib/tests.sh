@@ -1,19 +1,24 @@
 # The Windows tests under Wine, sourced by scripts/windows after build.sh: run_windows_tests.
 #   1. the core and window tests built for Windows (ctest in build/windows/programs), on a
 #      virtual X server with openbox, the window tests one at a time;
-#   2. the installer, silently: the installed files, licence and notices, Start-menu entries and
-#      the uninstaller's registration; the start-up time of both programs and of a bare Qt window;
-#   3. the installed programs end to end, by the Linux end-to-end scripts (tests/e2e): every key
-#      through xdotool to the saved files, which must be the bytes the Linux programs save for the
-#      same answers; the hand-over between two starts of either program;
-#   4. the silent uninstall, which must leave no file, entry or registration behind.
-# Everything runs in a private world (HOME, Wine prefix, X server) under a temporary folder that
+#   2. each way of shipping, in a Wine prefix of its own made for it (installer-tests.sh,
+#      portable-tests.sh, msi-tests.sh): installed or unpacked and checked; DarmikEPI end to end
+#      by the Linux end-to-end scripts (tests/e2e), every key through xdotool to the saved file,
+#      which must be the bytes the Linux program saves for the same answers; the hand-over of a
+#      second start to Sorvel187; then uninstalled or deleted, leaving nothing of ours. The
+#      installer for all users also runs Sorvel187 end to end and the other hand-over, and gives
+#      the programs' start-up times;
+#   3. an older Windows, where the installer and the MSI refuse to install.
+# Everything runs in a private world (HOME, Wine prefixes, X server) under a temporary folder that
 # goes at the end; what the tests saved and saw stays in build/windows/test-output.
+source "$REPO_ROOT/scripts/windows-lib/installer-tests.sh"
+source "$REPO_ROOT/scripts/windows-lib/portable-tests.sh"
+source "$REPO_ROOT/scripts/windows-lib/msi-tests.sh"
 
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
-INSTALLED_FOLDER='C:\Program Files\personality-tests'
-UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\personality-tests'
+# What the tests look for of ours, in file names and in the registry's files.
+OUR_NAMES='personality-tests|DarmikEPI|Sorvel187|Darmik101'
 
 wine_world() {
     WINE_TMP="$(mktemp -d /tmp/windows-tests.XXXXXX)"
@@ -21,13 +26,14 @@ wine_world() {
     TEST_OUTPUT="$WINDOWS_BUILD/test-output"
     rm -rf "$TEST_OUTPUT"
     mkdir -p "$TEST_OUTPUT" "$WINE_TMP/home"
-    export HOME="$WINE_TMP/home" WINEPREFIX="$WINE_TMP/prefix" WINEARCH=win64 WINEDEBUG=-all
+    export HOME="$WINE_TMP/home" WINEARCH=win64 WINEDEBUG=-all
     # No .NET, no browser engine offered, and no menu entries or file types written into HOME.
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     # A UTF-8 locale every system has: Wine turns the Windows file names into UTF-8 ones by it.
     export LANG=C.UTF-8
     unset LC_ALL LC_CTYPE LC_TIME LC_MESSAGES LANGUAGE DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
     export WINE WINESERVER
+    unset WINEPREFIX
     trap wine_world_end EXIT
 
     local start=$SECONDS ready="$WINE_TMP/display"
@@ -39,13 +45,23 @@ wine_world() {
     openbox --sm-disable >"$TEST_OUTPUT/openbox.log" 2>&1 &
     WINE_PIDS+=($!)
 
-    "$WINE" wineboot -i >"$TEST_OUTPUT/wineboot.log" 2>&1
-    # Real Windows has Arial; here Liberation Sans, with Arial's metrics, answers to its name. The
-    # short date of Russian regional settings, which the saved files carry.
+    log "X server ready in $((SECONDS - start)) s"
+}
+
+# fresh_prefix NAME [WINDOWS]: a new Wine prefix for one test, as a new computer has it: Windows 10
+# (or the version named, such as win7), Arial answered by Liberation Sans, and the short date of
+# Russian regional settings, which the saved files carry. The previous prefix's processes end.
+fresh_prefix() {
+    local name="$1" version="${2:-win10}" start=$SECONDS
+    [ -z "${WINEPREFIX:-}" ] || wine_settle
+    export WINEPREFIX="$WINE_TMP/prefix-$name"
+    "$WINE" wineboot -i >"$TEST_OUTPUT/wineboot-$name.log" 2>&1
+    # Real Windows has Arial; here Liberation Sans, with Arial's metrics, answers to its name.
     "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d "Liberation Sans" /f >/dev/null 2>&1
     "$WINE" reg add 'HKCU\Control Panel\International' /v sShortDate /d dd.MM.yyyy /f >/dev/null 2>&1
+    "$WINE" winecfg -v "$version" >/dev/null 2>&1
     "$WINESERVER" -w
-    log "Wine prefix and X server ready in $((SECONDS - start)) s"
+    log "Wine prefix for $name ($version) ready in $((SECONDS - start)) s"
 }
 
 wine_world_end() {
@@ -81,6 +97,10 @@ unit_tests() {
     return "$code"
 }
 
+# A Windows path with the prefix's environment variables (%LOCALAPPDATA%, ...) filled in.
+# (Wine quotes an argument with spaces on cmd's command line, and echo repeats the quotes.)
+wine_expand() { "$WINE" cmd /c echo "$1" 2>/dev/null | tr -d '\r"'; }
+
 # The Unix path of a Windows one in the prefix, and the other way round.
 unix_path() { "$WINE" winepath -u "$1" 2>/dev/null; }
 winepath_w() { "$WINE" winepath -w "$1" 2>/dev/null; }
@@ -88,41 +108,6 @@ winepath_w() { "$WINE" winepath -w "$1" 2>/dev/null; }
 fail_windows() {
     log "FAIL: $*"
     return 1
-}
-
-install_test() {
-    local start=$SECONDS folder file
-    "$WINE" "$INSTALLER" /S
-    "$WINESERVER" -w
-    folder="$(unix_path "$INSTALLED_FOLDER")"
-    for file in DarmikEPI.exe Sorvel187.exe uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
-                libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll qt.conf \
-                plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll translations/qtbase_ru.qm \
-                LICENSE.txt notices/Qt.txt notices/libjpeg-turbo.txt notices/MinGW-runtime.txt; do
-        [ -s "$folder/$file" ] || fail_windows "not installed: $file" || return 1
-    done
-    # The licence and the three notices, each with its own terms.
-    grep -q 'MIT License' "$folder/LICENSE.txt" && grep -q 'the personality-tests authors' "$folder/LICENSE.txt" \
-        || fail_windows "LICENSE.txt is not the MIT licence of the project" || return 1
-    grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' "$folder/notices/Qt.txt" && grep -q "apt-get source qt6-base=$QT_SOURCE_VERSION" "$folder/notices/Qt.txt" \
-        || fail_windows "notices/Qt.txt lacks the LGPL or where the source comes from" || return 1
-    grep -q 'Independent JPEG Group' "$folder/notices/libjpeg-turbo.txt" && grep -qi 'BSD' "$folder/notices/libjpeg-turbo.txt" \
-        || fail_windows "notices/libjpeg-turbo.txt lacks the IJG or BSD notice" || return 1
-    grep -q 'GCC RUNTIME LIBRARY EXCEPTION' "$folder/notices/MinGW-runtime.txt" && grep -q 'winpthreads' "$folder/notices/MinGW-runtime.txt" \
-        || fail_windows "notices/MinGW-runtime.txt lacks the runtime exception or winpthreads" || return 1
-    local menu
-    menu="$(unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')"
-    [ -s "$menu/Darmik101.lnk" ] && [ -s "$menu/Сорвел 187.lnk" ] || fail_windows "no Start-menu entries in $menu" || return 1
-    # Exported as a .reg file (UTF-16): reg query writes in a code page without Cyrillic.
-    "$WINE" reg export "$UNINSTALL_KEY" "$(winepath_w "$WINE_TMP/uninstall.reg")" /y >/dev/null 2>&1 \
-        || fail_windows "no uninstaller registered" || return 1
-    iconv -f UTF-16 -t UTF-8 "$WINE_TMP/uninstall.reg" | tr -d '\r' >"$TEST_OUTPUT/uninstall-key.txt"
-    for value in '"DisplayName"="Darmik101 и Сорвел 187"' '"DisplayVersion"="[0-9]+\.[0-9]+\.[0-9]+"' \
-                 '"Publisher"="the personality-tests authors"' '"EstimatedSize"=dword:[0-9a-f]{8}' \
-                 '"UninstallString"=".*uninstall.exe' '"QuietUninstallString"=".*uninstall.exe.* /S"'; do
-        grep -qE "^$value" "$TEST_OUTPUT/uninstall-key.txt" || fail_windows "the registration lacks $value" || return 1
-    done
-    log "installed and checked in $((SECONDS - start)) s"
 }
 
 # startup_time TITLE PROGRAM: seconds from the start to the window of that title being shown.
@@ -141,23 +126,27 @@ startup_time() {
     wine_settle
 }
 
+# startup_times FOLDER: the start-up of a bare Qt window and of the programs installed in FOLDER.
 startup_times() {
-    local bare darmik sorvel
+    local folder="$1" bare darmik sorvel
     # Once first, so that what Wine does at its first start in a prefix is not counted.
     WINEPATH="$(build_tree_path)" startup_time "Bare Qt window" "$PROGRAMS_BUILD/bin/BareWindow.exe" >/dev/null
     bare="$(WINEPATH="$(build_tree_path)" startup_time "Bare Qt window" "$PROGRAMS_BUILD/bin/BareWindow.exe")"
-    darmik="$(startup_time "методика Дармика-EPI" "$INSTALLED_FOLDER\\DarmikEPI.exe")"
-    sorvel="$(startup_time "Сорвел 187" "$INSTALLED_FOLDER\\Sorvel187.exe")"
+    darmik="$(startup_time "методика Дармика-EPI" "$folder\\DarmikEPI.exe")"
+    sorvel="$(startup_time "Сорвел 187" "$folder\\Sorvel187.exe")"
     log "start-up under Wine to the window shown: bare Qt window $bare s, DarmikEPI $darmik s, Sorvel187 $sorvel s"
 }
 
-end_to_end_tests() {
-    local start=$SECONDS test code=0 e2e="$REPO_ROOT/tests/e2e" linux="$REPO_ROOT/build/default/bin"
-    for test in "darmik_keyboard.sh" "sorvel_keyboard.sh" "handover.sh darmik" "handover.sh sorvel"; do
+# end_to_end LABEL FOLDER TEST...: the end-to-end tests named (darmik_keyboard.sh, "handover.sh
+# sorvel", ...) on the programs in the Windows folder FOLDER, each in its own output folder.
+end_to_end() {
+    local label="$1" folder="$2" start=$SECONDS test code=0 e2e="$REPO_ROOT/tests/e2e" linux="$REPO_ROOT/build/default/bin"
+    shift 2
+    for test in "$@"; do
         local name="${test// /-}"
-        name="${name%.sh}"
+        name="$label-${name%.sh}"
         if E2E_OUTPUT="$TEST_OUTPUT/e2e/$name" E2E_PLATFORM="$REPO_ROOT/tests/windows/e2e-wine.sh" \
-            DARMIK="$INSTALLED_FOLDER\\DarmikEPI.exe" SORVEL="$INSTALLED_FOLDER\\Sorvel187.exe" \
+            DARMIK="$folder\\DarmikEPI.exe" SORVEL="$folder\\Sorvel187.exe" \
             SCREENSHOT="$linux/ScreenShot" JPEG_INFO="$linux/JpegInfo" SORVEL_EXPECTED="$linux/SorvelExpected" \
             bash $e2e/$test >"$TEST_OUTPUT/e2e-$name.log" 2>&1; then
             log "end to end under Wine: $name passed"
@@ -170,35 +159,117 @@ end_to_end_tests() {
     done
     # Nothing of the runs stays in the user's registry: Qt's file dialog would keep its history
     # (the saved files' names, the respondents') under HKCU\Software\QtProject.
-    if "$WINE" reg query 'HKCU\Software\QtProject' >"$TEST_OUTPUT/qtproject-key.txt" 2>&1; then
+    if "$WINE" reg query 'HKCU\Software\QtProject' >"$TEST_OUTPUT/qtproject-key-$label.txt" 2>&1; then
         log "FAIL: the programs left HKCU\Software\QtProject in the registry"
         code=1
     fi
-    log "end-to-end tests under Wine in $((SECONDS - start)) s"
+    log "end-to-end tests under Wine ($label) in $((SECONDS - start)) s"
     return "$code"
 }
 
-uninstall_test() {
-    local folder menu
-    folder="$(unix_path "$INSTALLED_FOLDER")"
-    menu="$(unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')"
-    "$WINE" "$INSTALLED_FOLDER\\uninstall.exe" /S
-    # The uninstaller runs from a copy of itself in the temporary folder, and waits for nothing.
-    "$WINESERVER" -w
-    [ ! -e "$folder" ] || fail_windows "left behind: $(find "$folder" | head -n 5 | tr '\n' ' ')" || return 1
-    [ ! -e "$menu/Darmik101.lnk" ] && [ ! -e "$menu/Сорвел 187.lnk" ] || fail_windows "Start-menu entries left" || return 1
-    ! "$WINE" reg query "$UNINSTALL_KEY" >/dev/null 2>&1 || fail_windows "the uninstaller's registration is left" || return 1
-    log "uninstalled: no file, entry or registration left"
+# --- what the tests compare ---------------------------------------------------------------------
+
+# The staged folder, which every way of shipping must install as it is.
+stage_folder() { printf '%s/packaging/windows/stage' "$PROGRAMS_BUILD"; }
+
+# The programs' titles, one a line (programs.txt: "<program>.exe<TAB><title>").
+program_titles() { cut -f2 "$PROGRAMS_BUILD/packaging/windows/programs.txt"; }
+
+# check_folder UNIX_FOLDER EXTRA...: the folder holds exactly the staged files, byte for byte, and
+# the extra files named (relative paths), nothing else.
+check_folder() {
+    local folder="$1" stage file
+    shift
+    stage="$(stage_folder)"
+    [ -d "$folder" ] || fail_windows "no folder $folder" || return 1
+    diff <( (cd "$stage" && find . -type f; for file in "$@"; do echo "./$file"; done) | sort) \
+         <(cd "$folder" && find . -type f | sort) >"$WINE_TMP/folder.diff" \
+        || fail_windows "$folder is not the staged folder: $(tr '\n' ' ' <"$WINE_TMP/folder.diff")" || return 1
+    (cd "$stage" && find . -type f) | while read -r file; do
+        cmp -s "$stage/$file" "$folder/$file" || { fail_windows "$file differs from the staged one"; return 1; }
+    done || return 1
+    # The licence and the three notices, each with its own terms.
+    grep -q 'MIT License' "$folder/LICENSE.txt" && grep -q 'the personality-tests authors' "$folder/LICENSE.txt" \
+        || fail_windows "LICENSE.txt is not the MIT licence of the project" || return 1
+    grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' "$folder/notices/Qt.txt" && grep -q "apt-get source qt6-base=$QT_SOURCE_VERSION" "$folder/notices/Qt.txt" \
+        || fail_windows "notices/Qt.txt lacks the LGPL or where the source comes from" || return 1
+    grep -q 'Independent JPEG Group' "$folder/notices/libjpeg-turbo.txt" && grep -qi 'BSD' "$folder/notices/libjpeg-turbo.txt" \
+        || fail_windows "notices/libjpeg-turbo.txt lacks the IJG or BSD notice" || return 1
+    grep -q 'GCC RUNTIME LIBRARY EXCEPTION' "$folder/notices/MinGW-runtime.txt" && grep -q 'winpthreads' "$folder/notices/MinGW-runtime.txt" \
+        || fail_windows "notices/MinGW-runtime.txt lacks the runtime exception or winpthreads" || return 1
+}
+
+# check_menu UNIX_FOLDER present|absent: every program's Start-menu entry is, or is not, there.
+check_menu() {
+    local menu="$1" want="$2" title
+    while read -r title; do
+        if [ "$want" = present ]; then
+            [ -s "$menu/$title.lnk" ] || fail_windows "no Start-menu entry $title in $menu" || return 1
+        else
+            [ ! -e "$menu/$title.lnk" ] || fail_windows "Start-menu entry $title left in $menu" || return 1
+        fi
+    done < <(program_titles)
+}
+
+# export_key KEY FILE: the key as UTF-8 text (reg query writes in a code page without Cyrillic,
+# reg export in UTF-16).
+export_key() {
+    "$WINE" reg export "$1" "$(winepath_w "$WINE_TMP/key.reg")" /y >/dev/null 2>&1 || return 1
+    iconv -f UTF-16 -t UTF-8 "$WINE_TMP/key.reg" | tr -d '\r' >"$2"
+}
+
+# check_registration KEY_FILE VERSION: the values «Программы и компоненты» shows.
+check_registration() {
+    local file="$1" version="$2" value
+    for value in '"DisplayName"="Darmik101 и Сорвел 187"' "\"DisplayVersion\"=\"${version//./\\.}\"" \
+                 '"Publisher"="the personality-tests authors"'; do
+        grep -qE "^$value" "$file" || fail_windows "the registration lacks $value ($file)" || return 1
+    done
+}
+
+# The registry as Wine keeps it on disk, written out once every process of the prefix has ended.
+registry_files() {
+    wine_settle
+    printf '%s\n' "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg"
+}
+
+# check_nothing_left: no file of the prefix's C: drive and no registry key or value names one of
+# our programs or the product any more.
+check_nothing_left() {
+    local found
+    found="$(find "$WINEPREFIX/drive_c" -regextype posix-extended -iregex ".*($OUR_NAMES|Сорвел).*" | head -n 5)"
+    [ -z "$found" ] || fail_windows "files of ours left: $(tr '\n' ' ' <<<"$found")" || return 1
+    found="$(grep -hE "$OUR_NAMES|${MSI_UPGRADE_KEY:-no upgrade code}" $(registry_files) | head -n 5)"
+    [ -z "$found" ] || fail_windows "registry entries of ours left: $found" || return 1
+}
+
+# registry_text FILE...: the registry's files without what changes by itself: Wine stamps every key
+# with the time it was written, and its display driver writes the display adapters' and monitors'
+# keys anew whenever a program opens its first window.
+registry_text() {
+    awk '/^\[/ { skip = ($0 ~ /^\[(System\\\\CurrentControlSet\\\\(Control\\\\(Class|Video|DeviceClasses)|Enum)|Hardware|HARDWARE)\\\\/) }
+         /^#time=/ { next }
+         !skip { sub(/^\[.*\] [0-9]+$/, substr($0, 1, index($0, "] "))); print }' "$@"
+}
+
+# The state of the places a per-user installation and the programs must not touch: Program Files,
+# ProgramData, the other users' profiles and the machine's registry (HKLM, its keys and values).
+machine_state() {
+    local drive="$WINEPREFIX/drive_c"
+    registry_files >/dev/null
+    (cd "$drive" && find "Program Files" "Program Files (x86)" ProgramData users/Public | sort)
+    registry_text "$WINEPREFIX/system.reg"
 }
 
 run_windows_tests() {
     local start=$SECONDS code=0
     wine_world
+    fresh_prefix unit-tests
     unit_tests || code=1
-    install_test || return 1
-    startup_times
-    end_to_end_tests || code=1
-    uninstall_test || code=1
+    installer_tests || code=1
+    portable_tests || code=1
+    msi_tests || code=1
+    older_windows_tests || code=1
     log "Windows tests $([ "$code" = 0 ] && echo passed || echo FAILED) in $((SECONDS - start)) s"
     return "$code"
 }
