@@ -50,4 +50,20 @@ std::optional<QByteArray> encodeWindows1251(const QString &text)
     return bytes;
 }
 
+QString decodeWindows1251(const QByteArray &bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            *out++ = QChar(byte);
+        else if (byte < 0xC0)
+            *out++ = QChar(upperHalf[byte - 0x80]);
+        else
+            *out++ = QChar(u'\u0410' + (byte - 0xC0));
+    }
+    return text;
+}
+
 } // namespace shell

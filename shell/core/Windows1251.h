@@ -17,4 +17,7 @@ std::optional<QByteArray> encodeWindows1251(const QString &text);
 // The byte of one character in that code page, or -1 when it has none.
 int windows1251Byte(QChar ch);
 
+// The text of Windows-1251 bytes: every byte has its character, so decoding never fails.
+QString decodeWindows1251(const QByteArray &bytes);
+
 } // namespace shell

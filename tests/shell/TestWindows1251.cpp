@@ -7,6 +7,7 @@
 #include <QStringEncoder>
 #include <QTest>
 
+using shell::decodeWindows1251;
 using shell::encodeWindows1251;
 using testing::windows1251ByteOf;
 using testing::windows1251Upper;
@@ -28,8 +29,9 @@ private slots:
             text += QChar(ch);
             bytes += char(byte);
         }
-        // The same characters as one text, in order.
+        // The same characters as one text, in order, and back.
         QCOMPARE(encodeWindows1251(text), std::optional<QByteArray>(bytes));
+        QCOMPARE(decodeWindows1251(bytes), text);
     }
 
     void everyOtherCharacterIsRefused()
