@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the PNG sizes of both program icons from their SVG drawings into png/, and beside each PNG
+# Renders the PNG sizes of the program icons from their SVG drawings into png/, and beside each PNG
 # its plain pixels (.bgra, see to_bgra.py), which the windows use. Run it after changing an SVG and
 # commit both: the build only copies them, so it needs no renderer.
 # Needs rsvg-convert (Debian package librsvg2-bin) and python3.
@@ -12,7 +12,7 @@ if ! command -v rsvg-convert >/dev/null; then
 fi
 
 mkdir -p png
-for program in DarmikEPI Sorvel187; do
+for program in DarmikEPI Sorvel187 ResultsSummary; do
     for size in 16 32 48 64 128 256; do
         rsvg-convert --width "$size" --height "$size" --format png \
             --output "png/${program}-${size}.png" "${program}.svg"

@@ -39,6 +39,7 @@ void TestProgramIcons::iconIsTheMenuDrawingAtEverySize_data()
     QTest::addColumn<QString>("program");
     QTest::newRow("DarmikEPI") << QStringLiteral("DarmikEPI");
     QTest::newRow("Sorvel187") << QStringLiteral("Sorvel187");
+    QTest::newRow("ResultsSummary") << QStringLiteral("ResultsSummary");
 }
 
 void TestProgramIcons::iconIsTheMenuDrawingAtEverySize()
@@ -67,9 +68,13 @@ void TestProgramIcons::programsShowDifferentDrawings()
 {
     const QImage darmik = program_icons::programIcon(QStringLiteral("DarmikEPI")).pixmap(QSize(128, 128)).toImage();
     const QImage sorvel = program_icons::programIcon(QStringLiteral("Sorvel187")).pixmap(QSize(128, 128)).toImage();
+    const QImage summary = program_icons::programIcon(QStringLiteral("ResultsSummary")).pixmap(QSize(128, 128)).toImage();
     QVERIFY(!darmik.isNull());
     QVERIFY(!sorvel.isNull());
+    QVERIFY(!summary.isNull());
     QVERIFY(comparable(darmik) != comparable(sorvel));
+    QVERIFY(comparable(summary) != comparable(darmik));
+    QVERIFY(comparable(summary) != comparable(sorvel));
 }
 
 void TestProgramIcons::unknownProgramHasNoIcon()

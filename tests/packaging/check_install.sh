@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # check_install.sh BUILD_DIR VERSION [PROGRAM...]
 #
-# Installs the build into a staging folder and checks what a desktop finds there: both menu entries and
-# metadata files valid, every icon in place at its size, and, for each PROGRAM that is built, that the
-# installed binary starts on the offscreen platform and that a second start of either program hands over
-# to it and ends. Needs no display, no root and no network.
+# Installs the build into a staging folder and checks what a desktop finds there: every menu entry and
+# metadata file valid, every icon in place at its size, and, for each PROGRAM that is built (the two
+# with a single-copy rule), that the installed binary starts on the offscreen platform and that a second
+# start of either program hands over to it and ends; the installed summary answers its command line.
+# Needs no display, no root and no network.
 set -uo pipefail
 
 build_dir="$1"
 version="$2"
 shift 2
 built=("$@")
-programs=(DarmikEPI Sorvel187)
+programs=(DarmikEPI Sorvel187 ResultsSummary)
 id_prefix=local.personalitytests
 icon_sizes=(16 32 48 64 128 256)
 listen_limit=30   # seconds for a first copy to open its hand-over socket
@@ -73,7 +74,10 @@ for program in "${programs[@]}"; do
 
     if [ -f "$desktop" ]; then
         quietly desktop-file-validate "$desktop" || fail "$desktop does not validate"
-        [ "$(desktop_key Exec "$desktop")" = "$program" ] || fail "$desktop: Exec is not plain $program"
+        # The summary takes the files and folders of "Open with".
+        exec_line="$program"
+        [ "$program" = ResultsSummary ] && exec_line="$program %F"
+        [ "$(desktop_key Exec "$desktop")" = "$exec_line" ] || fail "$desktop: Exec is not $exec_line"
         [ "$(desktop_key Icon "$desktop")" = "$id" ] || fail "$desktop: Icon is not $id"
     else
         fail "no menu entry $desktop"
@@ -164,6 +168,18 @@ else
     for program in "${programs[@]}"; do
         [[ " ${built[*]} " == *" $program "* ]] || echo "SKIP: $program is not in this build yet; its start-up was not checked"
     done
+fi
+
+# The installed summary runs without a display and answers a bad call with its usage and 2.
+summary="$stage/bin/ResultsSummary"
+mkdir -p "$work/home"
+if [ -x "$summary" ]; then
+    rc=0
+    usage="$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" "$summary" --export 2>&1)" || rc=$?
+    [ $rc -eq 2 ] || fail "installed ResultsSummary --export ended with $rc instead of 2"
+    [[ "$usage" == "Использование: ResultsSummary --export "* ]] || fail "installed ResultsSummary gave no usage: $usage"
+else
+    echo "SKIP: ResultsSummary is not in this build yet; its command line was not checked"
 fi
 
 if [ $failures -ne 0 ]; then
