@@ -27,6 +27,8 @@ bool cancelled(const ReadControl &control)
 // `inside` to it leads round in a circle.
 bool isAtOrAbove(const QString &folder, const QString &inside)
 {
+    if (folder.isEmpty())
+        return false; // gone since it was listed: the reading reports it
     if (folder == inside)
         return true;
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
@@ -70,12 +72,26 @@ private:
         }
     }
 
+    // Deeper than any tree of results; a folder this deep is a loop that the links' targets did
+    // not show (Wine's view of a Linux link, say).
+    static constexpr int MaxDepth = 64;
+
+    struct Pending
+    {
+        QString path;
+        int depth;
+    };
+
     void searchFolder(const QString &top)
     {
-        std::vector<QString> pending{top};
+        std::vector<Pending> pending{{top, 0}};
         while (!pending.empty() && !cancelled(m_control)) {
-            const QString path = pending.back();
+            const auto [path, depth] = pending.back();
             pending.pop_back();
+            if (depth > MaxDepth) {
+                skip(path, tr("папки вложены глубже %1 уровней: похоже на ссылку по кругу").arg(MaxDepth));
+                continue;
+            }
             const QFileInfo info(path);
             const QString canonical = info.canonicalFilePath();
             if (m_visited.contains(canonical)) {
@@ -90,18 +106,20 @@ private:
             m_visited.insert(canonical);
             const QFileInfoList entries = dir.entryInfoList(
                 QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-            std::vector<QString> subfolders;
+            std::vector<Pending> subfolders;
             for (const QFileInfo &entry : entries) {
                 const QString entryPath = entry.filePath();
                 if (!entry.isDir()) {
                     addEntry(entry, entryPath);
                     continue;
                 }
-                if (entry.isSymLink() && isAtOrAbove(entry.canonicalFilePath(), canonical)) {
+                // By where it leads, not by its kind: a symbolic link, a Windows junction and
+                // a mount of the same folder all lead back alike.
+                if (isAtOrAbove(entry.canonicalFilePath(), canonical)) {
                     skip(entryPath, tr("ссылка по кругу: ведёт в папку выше"));
                     continue;
                 }
-                subfolders.push_back(entryPath);
+                subfolders.push_back({entryPath, depth + 1});
             }
             pending.insert(pending.end(), subfolders.rbegin(), subfolders.rend());
         }

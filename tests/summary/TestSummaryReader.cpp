@@ -242,6 +242,22 @@ private slots:
         QCOMPARE(collection.skipped()[0].reason, QStringLiteral("нет доступа к папке"));
     }
 
+    // A tree deeper than any of results stops with its reason rather than running on: where the
+    // system does not show where a link leads, a loop looks like this.
+    void deepTreeStops()
+    {
+        QString deep = at(QStringLiteral("deep"));
+        for (int level = 0; level < 70; ++level)
+            deep += QStringLiteral("/d");
+        writeEpi(deep + QStringLiteral("/x.txt"), QStringLiteral("Ян"), QStringLiteral("1.1.2024"), 1, 1, 1);
+        Collection collection;
+        collection.add(readPaths({at(QStringLiteral("deep"))}));
+        QVERIFY(collection.rows(Program::DarmikEPI).empty());
+        QCOMPARE(collection.skipped().size(), size_t(1));
+        QCOMPARE(collection.skipped()[0].reason, QStringLiteral("папки вложены глубже 64 уровней: похоже на ссылку по кругу"));
+        QCOMPARE(QDir(at(QStringLiteral("deep"))).relativeFilePath(collection.skipped()[0].path).count(u'/'), 64);
+    }
+
     void progressAndCancel()
     {
         std::vector<std::pair<qsizetype, qsizetype>> calls;
