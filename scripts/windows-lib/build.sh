@@ -1,11 +1,11 @@
 # The build steps of scripts/windows. Sourced after setup.sh, not run.
 
 # Packages for the Windows build and its tests: the mingw-w64 cross compilers (posix threads),
-# nasm for libjpeg-turbo's SIMD code, dpkg-dev to unpack the source packages, icoutils for the
-# programs' icons, NSIS for the installer, wixl and msitools (msibuild, and msiinfo for the tests)
-# for the MSI, and Wine.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nasm dpkg-dev icoutils
-                  nsis wixl msitools wine64 wine)
+# nasm for libjpeg-turbo's SIMD code, zlib for Windows for libxlsxwriter, dpkg-dev to unpack the
+# source packages, icoutils for the programs' icons, NSIS for the installer, wixl and msitools
+# (msibuild, and msiinfo for the tests) for the MSI, and Wine.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nasm libz-mingw-w64-dev
+                  dpkg-dev icoutils nsis wixl msitools wine64 wine)
 
 WINDOWS_BUILD="$REPO_ROOT/build/windows"
 WINDOWS_CACHE="$WINDOWS_BUILD/cache"
@@ -14,9 +14,11 @@ MINGW=x86_64-w64-mingw32
 # At most 8 jobs, at a lower priority: the machine is shared.
 JOBS=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 
-# The Debian source versions of the Qt and libjpeg-turbo the Linux programs use: Windows gets the same.
+# The Debian source versions of the Qt, libjpeg-turbo and libxlsxwriter the Linux programs use:
+# Windows gets the same.
 QT_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
 JPEG_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)"
+XLSXWRITER_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' libxlsxwriter-dev)"
 
 # Only what a Widgets program on the Windows platform plugin needs. Debian's source has no wintab
 # headers (hence no tablet events); the Linux Qt is the host Qt that runs moc, rcc and uic.
@@ -27,14 +29,30 @@ QT_CONFIGURE_OPTIONS=(-release -shared -xplatform win32-g++ -qt-host-path /usr
     -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -no-freetype -no-libjpeg)
 JPEG_CMAKE_OPTIONS=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=ON -DWITH_TURBOJPEG=OFF
     -DWITH_JPEG8=OFF -DCMAKE_BUILD_TYPE=Release -DCMAKE_POSITION_INDEPENDENT_CODE=OFF)
+# A static library with its own minizip, on Debian's static zlib for Windows (not its import
+# library, which would need zlib1.dll beside the program); temporary files in the folder the
+# program names (tmpfileplus), since the C runtime's tmpfile() writes to the root of the drive.
+# The zlib package's version goes into the cache key as an option of its own.
+MINGW_ZLIB_VERSION="$(dpkg-query -W -f='${Version}' libz-mingw-w64-dev 2>/dev/null || echo missing)"
+XLSXWRITER_CMAKE_OPTIONS=(-DBUILD_SHARED_LIBS=OFF -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF -DUSE_SYSTEM_MINIZIP=OFF
+    -DUSE_STANDARD_TMPFILE=OFF -DCMAKE_BUILD_TYPE=Release
+    -DZLIB_INCLUDE_DIR=/usr/x86_64-w64-mingw32/include -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a
+    "-DMINGW_ZLIB_VERSION=$MINGW_ZLIB_VERSION")
 
 log() { printf '[windows] %s\n' "$*" >&2; }
 
-# fetch_sources: Debian's source packages of Qt and libjpeg-turbo through a private apt sources
-# list and state folder in the build tree; the machine's own apt configuration is not touched.
+# fetch_sources: Debian's source packages of Qt, libjpeg-turbo and libxlsxwriter through a private
+# apt sources list and state folder in the build tree; the machine's own apt configuration is not
+# touched. Each is fetched only while it is missing.
 fetch_sources() {
-    local apt="$WINDOWS_BUILD/apt" src="$WINDOWS_BUILD/sources"
-    [ -f "$src/qtbase-$QT_SOURCE_VERSION.done" ] && [ -f "$src/libjpeg-turbo-$JPEG_SOURCE_VERSION.done" ] && return 0
+    local apt="$WINDOWS_BUILD/apt" src="$WINDOWS_BUILD/sources" entry package version folder
+    local wanted=("qt6-base $QT_SOURCE_VERSION qtbase" "libjpeg-turbo $JPEG_SOURCE_VERSION libjpeg-turbo"
+                  "libxlsxwriter $XLSXWRITER_SOURCE_VERSION libxlsxwriter") missing=()
+    for entry in "${wanted[@]}"; do
+        read -r package version folder <<<"$entry"
+        [ -f "$src/$folder-$version.done" ] || missing+=("$entry")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
     mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/etc" "$src"
     local uri
     # The mirror the machine's own lists use, when it names one in a deb822 file or sources.list.
@@ -58,15 +76,16 @@ EOF
     local opts=(-o "Dir::Etc::SourceList=$apt/etc/sources.list" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
                 -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "Dir::Cache::pkgcache="
                 -o "Dir::Cache::srcpkgcache=" -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1")
-    log "fetching the source packages qt6-base $QT_SOURCE_VERSION and libjpeg-turbo $JPEG_SOURCE_VERSION"
     apt-get "${opts[@]}" update -qq
-    (cd "$src" && rm -rf qtbase libjpeg-turbo ./*.dsc ./*.tar.* &&
-        apt-get "${opts[@]}" source -qq --download-only "qt6-base=$QT_SOURCE_VERSION" \
-            "libjpeg-turbo=$JPEG_SOURCE_VERSION" &&
-        dpkg-source -x --no-check ./qt6-base_*.dsc qtbase >/dev/null &&
-        dpkg-source -x --no-check ./libjpeg-turbo_*.dsc libjpeg-turbo >/dev/null &&
-        rm -f ./*.tar.* ./*.dsc &&
-        touch "qtbase-$QT_SOURCE_VERSION.done" "libjpeg-turbo-$JPEG_SOURCE_VERSION.done")
+    for entry in "${missing[@]}"; do
+        read -r package version folder <<<"$entry"
+        log "fetching the source package $package $version"
+        (cd "$src" && rm -rf "./$folder" "./${package}_"*.dsc "./${package}_"*.tar.* &&
+            apt-get "${opts[@]}" source -qq --download-only "$package=$version" &&
+            dpkg-source -x --no-check "./${package}_"*.dsc "$folder" >/dev/null &&
+            rm -f "./${package}_"*.tar.* "./${package}_"*.dsc &&
+            touch "$folder-$version.done")
+    done
 }
 
 # cache_key NAME VERSION OPTIONS...: the cache folder of one library, named after a hash of its
@@ -106,6 +125,25 @@ build_libjpeg() {
     log "libjpeg-turbo built in $((SECONDS - start)) s"
 }
 
+build_libxlsxwriter() {
+    XLSXWRITER_PREFIX="$(cache_key libxlsxwriter "$XLSXWRITER_SOURCE_VERSION" "${XLSXWRITER_CMAKE_OPTIONS[@]}")"
+    [ -f "$XLSXWRITER_PREFIX/.complete" ] && return 0
+    log "building libxlsxwriter $XLSXWRITER_SOURCE_VERSION for Windows"
+    prune_cache "$XLSXWRITER_PREFIX" libxlsxwriter
+    local work="$WINDOWS_BUILD/work/libxlsxwriter" start=$SECONDS
+    rm -rf "$work" "$XLSXWRITER_PREFIX"
+    cmake -S "$WINDOWS_BUILD/sources/libxlsxwriter" -B "$work" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DCMAKE_INSTALL_PREFIX="$XLSXWRITER_PREFIX" \
+        "${XLSXWRITER_CMAKE_OPTIONS[@]}" >"$WINDOWS_BUILD/libxlsxwriter-configure.log" 2>&1 \
+        || { tail -n 40 "$WINDOWS_BUILD/libxlsxwriter-configure.log" >&2; return 1; }
+    nice -n 10 cmake --build "$work" -j"$JOBS" >"$WINDOWS_BUILD/libxlsxwriter-build.log" 2>&1 \
+        || { tail -n 40 "$WINDOWS_BUILD/libxlsxwriter-build.log" >&2; return 1; }
+    cmake --install "$work" >/dev/null
+    rm -rf "$work"
+    touch "$XLSXWRITER_PREFIX/.complete"
+    log "libxlsxwriter built in $((SECONDS - start)) s"
+}
+
 build_qt() {
     QT_PREFIX="$(cache_key qtbase "$QT_SOURCE_VERSION" "${QT_CONFIGURE_OPTIONS[@]}")"
     [ -f "$QT_PREFIX/.complete" ] && return 0
@@ -127,19 +165,22 @@ build_qt() {
     log "Qt built in $((SECONDS - start)) s"
 }
 
-# build_programs: both programs, their resources and the Windows tests, against the Qt and
-# libjpeg-turbo above, in build/windows/programs (configured again only when a cache changed).
+# build_programs: the programs, their resources and the Windows tests, against the Qt,
+# libjpeg-turbo and libxlsxwriter above, in build/windows/programs (configured again only when a
+# cache changed).
 build_programs() {
     PROGRAMS_BUILD="$WINDOWS_BUILD/programs"
     local start=$SECONDS
     cmake -S "$REPO_ROOT" -B "$PROGRAMS_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DWINDOWS_PREFIXES="$QT_PREFIX;$JPEG_PREFIX" \
-        -DCMAKE_PREFIX_PATH="$QT_PREFIX;$JPEG_PREFIX" \
+        -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DWINDOWS_PREFIXES="$QT_PREFIX;$JPEG_PREFIX;$XLSXWRITER_PREFIX" \
+        -DCMAKE_PREFIX_PATH="$QT_PREFIX;$JPEG_PREFIX;$XLSXWRITER_PREFIX" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DWINDOWS_QT_PREFIX="$QT_PREFIX" \
         -DQT_SOURCE_DIR="$WINDOWS_BUILD/sources/qtbase" -DQT_SOURCE_VERSION="$QT_SOURCE_VERSION" \
         -DQT_CONFIGURE_SUMMARY="${QT_CONFIGURE_OPTIONS[*]}" \
         -DJPEG_SOURCE_DIR="$WINDOWS_BUILD/sources/libjpeg-turbo" -DJPEG_SOURCE_VERSION="$JPEG_SOURCE_VERSION" \
+        -DXLSXWRITER_SOURCE_DIR="$WINDOWS_BUILD/sources/libxlsxwriter" \
+        -DXLSXWRITER_SOURCE_VERSION="$XLSXWRITER_SOURCE_VERSION" \
         >"$WINDOWS_BUILD/programs-configure.log" 2>&1 \
         || { tail -n 40 "$WINDOWS_BUILD/programs-configure.log" >&2; return 1; }
     nice -n 10 cmake --build "$PROGRAMS_BUILD" -j"$JOBS" >"$WINDOWS_BUILD/programs-build.log" 2>&1 \

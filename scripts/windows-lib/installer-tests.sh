@@ -46,6 +46,7 @@ nsis_mode_test() {
         startup_times "$folder"
         end_to_end "$label" "$folder" darmik_keyboard.sh sorvel_keyboard.sh "handover.sh darmik" \
             "handover.sh sorvel" || code=1
+        summary_export_test "$folder" || code=1
     else
         end_to_end "$label" "$folder" darmik_keyboard.sh "handover.sh sorvel" || code=1
         # Neither the per-user installation nor the programs touched the machine's part.

@@ -7,7 +7,8 @@
 #      which must be the bytes the Linux program saves for the same answers; the hand-over of a
 #      second start to Sorvel187; then uninstalled or deleted, leaving nothing of ours. The
 #      installer for all users also runs Sorvel187 end to end and the other hand-over, and gives
-#      the programs' start-up times;
+#      the programs' start-up times and the installed ResultsSummary's command-line export, its
+#      workbook read back;
 #   3. an older Windows, where the installer and the MSI refuse to install.
 # Everything runs in a private world (HOME, Wine prefixes, X server) under a temporary folder that
 # goes at the end; what the tests saved and saw stays in build/windows/test-output.
@@ -188,13 +189,15 @@ check_folder() {
     (cd "$stage" && find . -type f) | while read -r file; do
         cmp -s "$stage/$file" "$folder/$file" || { fail_windows "$file differs from the staged one"; return 1; }
     done || return 1
-    # The licence and the three notices, each with its own terms.
+    # The licence and the four notices, each with its own terms.
     grep -q 'MIT License' "$folder/LICENSE.txt" && grep -q 'the personality-tests authors' "$folder/LICENSE.txt" \
         || fail_windows "LICENSE.txt is not the MIT licence of the project" || return 1
     grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' "$folder/notices/Qt.txt" && grep -q "apt-get source qt6-base=$QT_SOURCE_VERSION" "$folder/notices/Qt.txt" \
         || fail_windows "notices/Qt.txt lacks the LGPL or where the source comes from" || return 1
     grep -q 'Independent JPEG Group' "$folder/notices/libjpeg-turbo.txt" && grep -qi 'BSD' "$folder/notices/libjpeg-turbo.txt" \
         || fail_windows "notices/libjpeg-turbo.txt lacks the IJG or BSD notice" || return 1
+    grep -q 'FreeBSD license' "$folder/notices/libxlsxwriter.txt" && grep -q 'zlib' "$folder/notices/libxlsxwriter.txt" \
+        || fail_windows "notices/libxlsxwriter.txt lacks libxlsxwriter's or zlib's licence" || return 1
     grep -q 'GCC RUNTIME LIBRARY EXCEPTION' "$folder/notices/MinGW-runtime.txt" && grep -q 'winpthreads' "$folder/notices/MinGW-runtime.txt" \
         || fail_windows "notices/MinGW-runtime.txt lacks the runtime exception or winpthreads" || return 1
 }
@@ -259,6 +262,67 @@ machine_state() {
     registry_files >/dev/null
     (cd "$drive" && find "Program Files" "Program Files (x86)" ProgramData users/Public | sort)
     registry_text "$WINEPREFIX/system.reg"
+}
+
+# summary_export_test FOLDER: the command line of the ResultsSummary installed in that Windows
+# folder: a small group (the Linux helper ResultFiles writes it through the programs' own writers)
+# exported to a workbook and a CSV file under Cyrillic names, the workbook read back with
+# openpyxl; a bad call and a folder with nothing to read.
+summary_export_test() {
+    local start=$SECONDS dir="$WINE_TMP/summary" program="$1\\ResultsSummary.exe" rc
+    mkdir -p "$dir"
+    "$REPO_ROOT/build/default/bin/ResultFiles" "$dir/группа" || fail_windows "ResultFiles could not write the group" || return 1
+    local group target
+    group="$(winepath_w "$dir/группа")"
+    target="$(winepath_w "$dir")\\сводка.xlsx"
+    rc=0
+    "$WINE" "$program" --export "$target" "$group" >/dev/null 2>"$TEST_OUTPUT/summary-export.txt" || rc=$?
+    [ $rc -eq 0 ] || fail_windows "ResultsSummary --export FILE.xlsx ended with $rc" || return 1
+    # The C runtime ends each line written to stderr with CR LF.
+    local counts
+    counts="$(tail -n 1 "$TEST_OUTPUT/summary-export.txt" | tr -d '\r')"
+    [ "$counts" = "DarmikEPI: 2, Sorvel187: 1, пропущено: 2" ] \
+        || fail_windows "ResultsSummary counted otherwise: $counts" || return 1
+    grep -q 'копия.txt: точная копия файла' "$TEST_OUTPUT/summary-export.txt" &&
+        grep -q 'заметки.txt: не результат DarmikEPI и не отчёт Sorvel187' "$TEST_OUTPUT/summary-export.txt" \
+        || fail_windows "ResultsSummary did not list the skipped files with their reasons" || return 1
+    /usr/bin/python3 - "$dir/сводка.xlsx" >"$TEST_OUTPUT/summary-workbook.txt" 2>&1 <<'EOF' ||
+import sys
+import openpyxl
+
+book = openpyxl.load_workbook(sys.argv[1])
+assert book.sheetnames == ["DarmikEPI", "Sorvel187", "Группа"], book.sheetnames
+epi = {row[0].value: row for row in book["DarmikEPI"].iter_rows(min_row=2)}
+assert set(epi) == {"Иванова Анна", "Ян"}, set(epi)
+anna = epi["Иванова Анна"]
+assert [c.value for c in anna] == ["Иванова Анна", "05.03.2024", 12, "Амбиверт", 3, "Конкордант", 8, "Лживый"], anna
+assert anna[2].data_type == "n" and book["DarmikEPI"]["A1"].font.b and book["DarmikEPI"].freeze_panes == "A2"
+factor = list(book["Sorvel187"].iter_rows(min_row=2, values_only=True))
+assert len(factor) == 1 and factor[0][:4] == ("Орлов Петр", "07.03.2024", 21, 5), factor
+assert factor[0][-4:] == (-6, 9, 4, 11), factor[0][-4:]
+print("workbook as expected")
+EOF
+        fail_windows "the workbook ResultsSummary wrote under Wine is not as expected ($(tail -n 1 "$TEST_OUTPUT/summary-workbook.txt"))" \
+        || return 1
+
+    rc=0
+    "$WINE" "$program" --export "$(winepath_w "$dir")\\сводка.csv" "$group" >/dev/null 2>&1 || rc=$?
+    [ $rc -eq 0 ] && head -c 40 "$dir/сводка.csv" | grep -q $'^\xef\xbb\xbfПрограмма,ФИО,Дата' \
+        || fail_windows "ResultsSummary --export FILE.csv ended with $rc or wrote no UTF-8 table" || return 1
+
+    rc=0
+    "$WINE" "$program" --export >/dev/null 2>"$TEST_OUTPUT/summary-usage.txt" || rc=$?
+    [ $rc -eq 2 ] && grep -q '^Использование: ResultsSummary --export ' "$TEST_OUTPUT/summary-usage.txt" \
+        || fail_windows "a bad call of ResultsSummary ended with $rc instead of 2 and its usage" || return 1
+
+    mkdir -p "$dir/пусто"
+    printf 'notes\r\n' >"$dir/пусто/a.txt"
+    rc=0
+    "$WINE" "$program" --export "$(winepath_w "$dir")\\пусто.xlsx" "$(winepath_w "$dir/пусто")" >/dev/null 2>&1 || rc=$?
+    [ $rc -eq 1 ] && [ ! -e "$dir/пусто.xlsx" ] \
+        || fail_windows "ResultsSummary with nothing to read ended with $rc or wrote a file" || return 1
+    wine_settle
+    log "ResultsSummary's command line under Wine checked in $((SECONDS - start)) s"
 }
 
 run_windows_tests() {

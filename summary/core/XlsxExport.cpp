@@ -24,7 +24,8 @@ QString tr(const char *text)
 
 // The workbook as libxlsxwriter builds it. The library writes only to a file of its own naming,
 // so it writes a temporary file, and the save path then puts those bytes in place whole or not
-// at all.
+// at all. Its file names go to the C library's narrow calls, which take the system's 8-bit
+// encoding (UTF-8 on Linux, the ANSI code page on Windows): QFile::encodeName gives exactly that.
 class Workbook
 {
 public:
