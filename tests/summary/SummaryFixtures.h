@@ -3,6 +3,7 @@
 // Result files as the two programs write them, made by their own writers, for the summary's tests.
 #include "EpiReport.h"
 #include "FactorReport.h"
+#include "KeyTable.h"
 #include "Results.h"
 
 #include <QDir>
@@ -14,12 +15,11 @@
 namespace summary_testing {
 
 // A DarmikEPI result with these scores: a run whose first e, n and s items of each scale are
-// answered by the key. The scale of item k is the character k - 1 (Extraversion, Neuroticism,
-// Sincerity); the keyed answer Y = «Да», N = «Нет».
+// answered by the key (the inventory's tests' own copy of it), every other item against it.
 inline inventory_a::EpiSession epiScoring(int e, int n, int s)
 {
-    const QString scaleOf = QStringLiteral("ENENESNENENSENENESNENENSENENESNENENSENENESNENENSENENESNEN");
-    const QString keyed = QStringLiteral("YYYYNYYYYYYNYYNYYNYNYYYYYYYYNNYNYNYYNYYYNNYYYYYNYYNYYNYYY");
+    const QString &scaleOf = inventory_a_testing::ScaleOf;
+    const QString &keyed = inventory_a_testing::KeyedAnswer;
     inventory_a::EpiSession session;
     int left[3] = {e, n, s};
     for (int item = 0; item < inventory_a::EpiSession::ItemCount; ++item) {
