@@ -8,11 +8,12 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-de
                 qt6-translations-l10n libxlsxwriter-dev)
 # Packages the tests need on top: a virtual X server, input and window tools for the real-window
 # tests, the validators of the desktop files, and a session bus with the accessibility bus for the
-# tests of what a screen reader is told, Debian's package checker, and a reader of the summary's
-# Excel workbooks. dbus-x11 is what starts a bus for a program that finds none: with it every run
-# meets the case the programs must not trigger, whatever else the machine has installed.
+# tests of what a screen reader is told, Debian's package checker, a reader of the summary's Excel
+# workbooks, and the PDF tools that read the group report back. dbus-x11 is what starts a bus for a
+# program that finds none: with it every run meets the case the programs must not trigger, whatever
+# else the machine has installed.
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-xkb-utils openbox desktop-file-utils appstream
-               dbus-daemon dbus-bin dbus-x11 at-spi2-core lintian python3-openpyxl)
+               dbus-daemon dbus-bin dbus-x11 at-spi2-core lintian python3-openpyxl poppler-utils)
 
 missing_packages() {
     local pkg
