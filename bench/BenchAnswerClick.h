@@ -28,6 +28,8 @@ public:
     {
         qFatal("unexpected save dialog");
     }
+    QStringList chooseOpenFiles(QWidget *, const QString &) override { qFatal("unexpected open dialog"); }
+    std::optional<QString> chooseFolder(QWidget *, const QString &) override { qFatal("unexpected folder dialog"); }
 };
 
 inline QWidget *window(const shell::ProgramWindows &windows, const char *name)

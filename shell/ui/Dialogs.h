@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -36,6 +37,10 @@ public:
     virtual void showError(QWidget *parent, const QString &text) = 0;
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<QString> chooseSaveFile(QWidget *parent, const SaveFileOptions &options) = 0;
+    // Existing files to read, of any type, under the caption; empty when the user cancels.
+    virtual QStringList chooseOpenFiles(QWidget *parent, const QString &caption) = 0;
+    // An existing folder to read, under the caption; nothing when the user cancels.
+    virtual std::optional<QString> chooseFolder(QWidget *parent, const QString &caption) = 0;
 };
 
 } // namespace shell

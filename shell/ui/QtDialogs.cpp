@@ -118,4 +118,36 @@ std::optional<QString> QtDialogs::chooseSaveFile(QWidget *parent, const SaveFile
     return std::nullopt;
 }
 
+QStringList QtDialogs::chooseOpenFiles(QWidget *parent, const QString &caption)
+{
+    keepNoSettings();
+    const DialogTracesUndone undone;
+    QFileDialog dialog(parent, caption, QDir::currentPath());
+    dialog.setObjectName(QStringLiteral("openFilesDialog"));
+    chooseSaveDialogKind(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // Any file: what a file holds is told by its content, not by its name.
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setSizeGripEnabled(true);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+std::optional<QString> QtDialogs::chooseFolder(QWidget *parent, const QString &caption)
+{
+    keepNoSettings();
+    const DialogTracesUndone undone;
+    QFileDialog dialog(parent, caption, QDir::currentPath());
+    dialog.setObjectName(QStringLiteral("folderDialog"));
+    chooseSaveDialogKind(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setSizeGripEnabled(true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
 } // namespace shell

@@ -18,6 +18,8 @@ public:
     void showMessage(QWidget *parent, const QString &caption, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
     std::optional<QString> chooseSaveFile(QWidget *parent, const SaveFileOptions &options) override;
+    QStringList chooseOpenFiles(QWidget *parent, const QString &caption) override;
+    std::optional<QString> chooseFolder(QWidget *parent, const QString &caption) override;
 
 private:
     QString m_applicationTitle;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <optional>
@@ -30,6 +31,9 @@ public:
 
     void answerNext(bool yes) { m_answers.push_back(yes); }
     void chooseNext(std::optional<QString> path) { m_paths.push_back(std::move(path)); }
+    // The files the next open dialog chooses; an empty list cancels it.
+    void chooseFilesNext(QStringList files) { m_files.push_back(std::move(files)); }
+    void chooseFolderNext(std::optional<QString> folder) { m_folders.push_back(std::move(folder)); }
 
     bool askYesNo(QWidget *, const QString &caption, const QString &text, shell::DialogIcon icon) override
     {
@@ -64,17 +68,44 @@ public:
         return *next;
     }
 
-    bool allAnswersUsed() const { return m_answers.empty() && m_paths.empty(); }
+    QStringList chooseOpenFiles(QWidget *, const QString &caption) override
+    {
+        openRequests.append(caption);
+        if (m_files.empty()) {
+            ++unexpected;
+            return {};
+        }
+        const QStringList next = m_files.front();
+        m_files.pop_front();
+        return next;
+    }
+
+    std::optional<QString> chooseFolder(QWidget *, const QString &caption) override
+    {
+        openRequests.append(caption);
+        if (m_folders.empty()) {
+            ++unexpected;
+            return std::nullopt;
+        }
+        const std::optional<QString> next = m_folders.front();
+        m_folders.pop_front();
+        return next;
+    }
+
+    bool allAnswersUsed() const { return m_answers.empty() && m_paths.empty() && m_files.empty() && m_folders.empty(); }
 
     QList<Question> questions;
     QList<Message> messages;
     QStringList errors;
     QList<shell::SaveFileOptions> saveRequests;
+    QStringList openRequests; // the captions of the open-files and folder dialogs, in order
     int unexpected = 0;
 
 private:
     std::deque<bool> m_answers;
     std::deque<std::optional<QString>> m_paths;
+    std::deque<QStringList> m_files;
+    std::deque<std::optional<QString>> m_folders;
 };
 
 } // namespace testing
