@@ -126,7 +126,9 @@ public:
                 if (c < row.size())
                     widths[c] = std::max(widths[c], metrics.horizontalAdvance(row[c]));
             }
-            widths[c] = std::min(widths[c] + 2 * padding, widest);
+            // A character's slack: measured and painted widths of a line differ by a fraction of a
+            // pixel, and a cell exactly as wide as its text would wrap it.
+            widths[c] = std::min(widths[c] + 2 * padding + metrics.averageCharWidth(), widest);
         }
 
         const int repeated = std::clamp(table.repeatedColumns, 0, columns);
