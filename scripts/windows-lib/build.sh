@@ -20,11 +20,12 @@ QT_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
 JPEG_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)"
 XLSXWRITER_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' libxlsxwriter-dev)"
 
-# Only what a Widgets program on the Windows platform plugin needs. Debian's source has no wintab
-# headers (hence no tablet events); the Linux Qt is the host Qt that runs moc, rcc and uic.
+# Only what a Widgets program on the Windows platform plugin needs, and the printing of the
+# summary's group report. Debian's source has no wintab headers (hence no tablet events); the
+# Linux Qt is the host Qt that runs moc, rcc and uic.
 QT_CONFIGURE_OPTIONS=(-release -shared -xplatform win32-g++ -qt-host-path /usr
     -no-opengl -no-dbus -no-icu -no-feature-network -no-feature-sql -no-feature-xml
-    -no-feature-printsupport -no-feature-concurrent -no-feature-vulkan -no-feature-tabletevent
+    -no-feature-concurrent -no-feature-vulkan -no-feature-tabletevent
     -no-feature-qmake -no-feature-windeployqt -nomake tests -nomake examples -nomake benchmarks
     -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -no-freetype -no-libjpeg)
 JPEG_CMAKE_OPTIONS=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=ON -DWITH_TURBOJPEG=OFF
