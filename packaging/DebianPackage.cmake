@@ -36,6 +36,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # fonts-liberation stands in for Arial; qt6-translations-l10n gives Qt's own texts in Russian;
 # libxlsxwriter4 writes the summary's workbooks.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 5), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins, libjpeg62-turbo (>= 1.3.1), libfontconfig1 (>= 2.12.6), fonts-liberation, qt6-translations-l10n, libxlsxwriter4 (>= 1.1.4)")
+    "libc6 (>= 2.34), libstdc++6 (>= 5), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), qt6-qpa-plugins, libjpeg62-turbo (>= 1.3.1), libfontconfig1 (>= 2.12.6), fonts-liberation, qt6-translations-l10n, libxlsxwriter4 (>= 1.1.4)")
 
 include(CPack)

@@ -86,6 +86,8 @@ for binary in "${binaries[@]}"; do
     ldd "$binary" >"$work/ldd" 2>&1 || { fail "ldd cannot read $name"; continue; }
     while read -r soname; do
         path="$(awk -v lib="$soname" '$1 == lib && $2 == "=>" {print $3}' "$work/ldd")"
+        # The loader itself is listed by its path alone ("/lib64/ld-linux-x86-64.so.2 (0x…)").
+        [ -n "$path" ] || path="$(awk -v lib="$soname" '$1 ~ ("/" lib "$") {print $1}' "$work/ldd")"
         if [ -z "$path" ] || [ ! -e "$path" ]; then
             fail "$name needs $soname, which the loader does not find here"
             continue
