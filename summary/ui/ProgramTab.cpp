@@ -1,0 +1,179 @@
+#include "ProgramTab.h"
+
+#include "GroupFigures.h"
+#include "GroupPictureView.h"
+#include "GroupReport.h"
+#include "PictureInputs.h"
+#include "SummaryColumns.h"
+#include "SummaryProxyModel.h"
+#include "SummaryTableModel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace summary {
+
+namespace {
+
+QTableWidget *figureTable(const QString &name, const QStringList &header, QWidget *parent)
+{
+    auto *table = new QTableWidget(0, static_cast<int>(header.size()), parent);
+    table->setObjectName(name);
+    table->setHorizontalHeaderLabels(header);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return table;
+}
+
+void setCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    if (column > 0)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table->setItem(row, column, item);
+}
+
+} // namespace
+
+ProgramTab::ProgramTab(const Collection &collection, Program program, QWidget *parent)
+    : QWidget(parent), m_collection(collection), m_program(program)
+{
+    const QString name = programName(program);
+    setObjectName(QStringLiteral("tab") + name);
+
+    m_model = new SummaryTableModel(collection, program, this);
+    m_proxy = new SummaryProxyModel(this);
+    m_proxy->setSourceModel(m_model);
+
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("table") + name);
+    m_table->setAccessibleName(tr("Таблица %1").arg(name));
+    m_table->setModel(m_proxy);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(-1, Qt::AscendingOrder); // the order the files were added, until a click
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+
+    m_figures = figureTable(QStringLiteral("figures") + name,
+                            {tr("Показатель"), tr("Число"), tr("Среднее"), tr("Медиана"), tr("Ст. отклонение"),
+                             tr("Минимум"), tr("Максимум")},
+                            this);
+    m_figures->setAccessibleName(tr("Показатели группы %1").arg(name));
+    m_labels = figureTable(QStringLiteral("labels") + name, {tr("Шкала"), tr("Оценка"), tr("Респондентов")}, this);
+    m_labels->setAccessibleName(tr("Оценки группы %1").arg(name));
+
+    m_picture = new GroupPictureView(this);
+    m_picture->setObjectName(QStringLiteral("picture") + name);
+
+    m_remove = new QPushButton(tr("Убрать из сводки"), this);
+    m_remove->setObjectName(QStringLiteral("remove") + name);
+    m_remove->setToolTip(tr("Убирает выделенные строки из сводки; файлы на диске остаются"));
+    m_savePicture = new QPushButton(tr("Сохранить рисунок…"), this);
+    m_savePicture->setObjectName(QStringLiteral("savePicture") + name);
+    connect(m_remove, &QPushButton::clicked, this, &ProgramTab::removeRequested);
+    connect(m_savePicture, &QPushButton::clicked, this, &ProgramTab::savePictureRequested);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_remove);
+    buttons->addStretch();
+    buttons->addWidget(m_savePicture);
+
+    auto *figuresLabel = new QLabel(tr("Группа"), this);
+    figuresLabel->setBuddy(m_figures);
+    auto *figuresBox = new QWidget(this);
+    auto *figuresLayout = new QVBoxLayout(figuresBox);
+    figuresLayout->setContentsMargins(0, 0, 0, 0);
+    figuresLayout->addWidget(figuresLabel);
+    figuresLayout->addWidget(m_figures, 2);
+    figuresLayout->addWidget(m_labels, 1);
+
+    auto *lower = new QSplitter(Qt::Horizontal, this);
+    lower->addWidget(figuresBox);
+    lower->addWidget(m_picture);
+    lower->setStretchFactor(0, 3);
+    lower->setStretchFactor(1, 2);
+
+    auto *upper = new QWidget(this);
+    auto *upperLayout = new QVBoxLayout(upper);
+    upperLayout->setContentsMargins(0, 0, 0, 0);
+    upperLayout->addWidget(m_table);
+    upperLayout->addLayout(buttons);
+
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(upper);
+    split->addWidget(lower);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(split);
+
+    setTabOrder(m_table, m_remove);
+    setTabOrder(m_remove, m_savePicture);
+    setTabOrder(m_savePicture, m_figures);
+    setTabOrder(m_figures, m_labels);
+    refresh();
+}
+
+void ProgramTab::refresh()
+{
+    m_model->refresh();
+    const std::vector<Row> &rows = m_collection.rows(m_program);
+    const GroupFigures figures = groupFigures(m_program, rows);
+    const std::vector<Column> &columns = columnsOf(m_program);
+
+    m_figures->setRowCount(static_cast<int>(figures.scores.size()));
+    int r = 0;
+    for (const ScoreFigures &score : figures.scores) {
+        const auto whole = [](std::optional<int> v) { return v ? QString::number(*v) : QStringLiteral("—"); };
+        setCell(m_figures, r, 0, columns.at(static_cast<std::size_t>(score.column)).title);
+        setCell(m_figures, r, 1, QString::number(score.count));
+        setCell(m_figures, r, 2, figureText(score.mean));
+        setCell(m_figures, r, 3, figureText(score.median));
+        setCell(m_figures, r, 4, figureText(score.standardDeviation));
+        setCell(m_figures, r, 5, whole(score.minimum));
+        setCell(m_figures, r, 6, whole(score.maximum));
+        ++r;
+    }
+    int labelRows = 0;
+    for (const LabelFigures &label : figures.labels)
+        labelRows += static_cast<int>(label.counts.size());
+    m_labels->setRowCount(labelRows);
+    r = 0;
+    for (const LabelFigures &label : figures.labels) {
+        for (const LabelCount &count : label.counts) {
+            setCell(m_labels, r, 0, columns.at(static_cast<std::size_t>(label.column)).title);
+            setCell(m_labels, r, 1, count.label);
+            setCell(m_labels, r, 2, QString::number(count.count));
+            ++r;
+        }
+    }
+
+    if (m_program == Program::DarmikEPI)
+        m_picture->showScatter(scatterData(rows));
+    else
+        m_picture->showProfile(groupProfileData(rows));
+    m_remove->setEnabled(!rows.empty());
+    m_savePicture->setEnabled(!rows.empty());
+}
+
+void ProgramTab::setNameFilter(const QString &text)
+{
+    m_proxy->setNameFilter(text);
+}
+
+std::vector<int> ProgramTab::selectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex &index : m_table->selectionModel()->selectedRows())
+        rows.push_back(m_proxy->mapToSource(index).row());
+    return rows;
+}
+
+} // namespace summary
