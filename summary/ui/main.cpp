@@ -3,6 +3,7 @@
 #include "HeadlessPlatform.h"
 #include "QtDialogs.h"
 #include "QtTranslations.h"
+#include "SessionBus.h"
 #include "StartupStyle.h"
 #include "SummaryWindow.h"
 
@@ -32,6 +33,9 @@ int runCommandLine()
 
 int main(int argc, char *argv[])
 {
+    // Before any other thread runs, since it may set the environment (SessionBus.h).
+    shell::keepFromStartingSessionBus();
+
     bool draws = false;
     if (commandLineCall(argc, argv, draws)) {
         // Without a window the export needs no display: QtCore alone, or for the PDF's fonts and
