@@ -22,6 +22,7 @@ private slots:
 private:
     QDir m_folder;
     QDir m_fullFolder;
+    bool m_hasFullFolder = false;
 };
 
 namespace {
@@ -43,8 +44,13 @@ void TestSaveInPlaceWin32::initTestCase()
     // The folder must refuse a new file, or the cases below prove nothing.
     QFile probe(m_folder.filePath(QStringLiteral("probe.txt")));
     QVERIFY2(!probe.open(QIODevice::WriteOnly), "the folder takes new files: permissions do not bind");
-    m_fullFolder.setPath(qEnvironmentVariable("SAVE_IN_PLACE_FULL_FOLDER"));
+    // Left out by save-in-place.sh where it can have no mount namespace of its own.
+    const QString fullFolder = qEnvironmentVariable("SAVE_IN_PLACE_FULL_FOLDER");
+    if (fullFolder.isEmpty())
+        return;
+    m_fullFolder.setPath(fullFolder);
     QVERIFY(m_fullFolder.exists(QStringLiteral("old.txt")));
+    m_hasFullFolder = true;
 }
 
 void TestSaveInPlaceWin32::folderTakingNoNewFile_data()
@@ -74,6 +80,8 @@ void TestSaveInPlaceWin32::folderTakingNoNewFile()
 
 void TestSaveInPlaceWin32::fullDiskKeepsTheOldFile()
 {
+    if (!m_hasFullFolder)
+        QSKIP("no mount namespace for a full disk here (save-in-place.sh said why)");
     // Sixteen times the old file's size: the room is not there, and the folder takes no temporary
     // file, so the save can only go into the old file itself.
     const QString path = m_fullFolder.filePath(QStringLiteral("old.txt"));
