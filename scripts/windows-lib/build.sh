@@ -14,11 +14,16 @@ MINGW=x86_64-w64-mingw32
 # At most 8 jobs, at a lower priority: the machine is shared.
 JOBS=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 
-# The Debian source versions of the Qt, libjpeg-turbo and libxlsxwriter the Linux programs use:
-# Windows gets the same.
-QT_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
-JPEG_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)"
-XLSXWRITER_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' libxlsxwriter-dev)"
+# read_versions: the Debian source versions of the Qt, libjpeg-turbo and libxlsxwriter the Linux
+# programs use (Windows gets the same), and the version of the zlib for Windows. Read once the
+# packages are installed: on a fresh machine they are not there before.
+read_versions() {
+    QT_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
+    JPEG_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)"
+    XLSXWRITER_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' libxlsxwriter-dev)"
+    # It goes into libxlsxwriter's cache key as an option of its own.
+    XLSXWRITER_CMAKE_OPTIONS+=("-DMINGW_ZLIB_VERSION=$(dpkg-query -W -f='${Version}' libz-mingw-w64-dev)")
+}
 
 # Only what a Widgets program on the Windows platform plugin needs, and the printing of the
 # summary's group report. Debian's source has no wintab headers (hence no tablet events); the
@@ -33,12 +38,9 @@ JPEG_CMAKE_OPTIONS=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=ON -DWITH
 # A static library with its own minizip, on Debian's static zlib for Windows (not its import
 # library, which would need zlib1.dll beside the program); temporary files in the folder the
 # program names (tmpfileplus), since the C runtime's tmpfile() writes to the root of the drive.
-# The zlib package's version goes into the cache key as an option of its own.
-MINGW_ZLIB_VERSION="$(dpkg-query -W -f='${Version}' libz-mingw-w64-dev 2>/dev/null || echo missing)"
 XLSXWRITER_CMAKE_OPTIONS=(-DBUILD_SHARED_LIBS=OFF -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF -DUSE_SYSTEM_MINIZIP=OFF
     -DUSE_STANDARD_TMPFILE=OFF -DCMAKE_BUILD_TYPE=Release
-    -DZLIB_INCLUDE_DIR=/usr/x86_64-w64-mingw32/include -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a
-    "-DMINGW_ZLIB_VERSION=$MINGW_ZLIB_VERSION")
+    -DZLIB_INCLUDE_DIR=/usr/x86_64-w64-mingw32/include -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a)
 
 log() { printf '[windows] %s\n' "$*" >&2; }
 
@@ -167,8 +169,9 @@ build_qt() {
 }
 
 # build_programs: the programs, their resources and the Windows tests, against the Qt,
-# libjpeg-turbo and libxlsxwriter above, in build/windows/programs (configured again only when a
-# cache changed).
+# libjpeg-turbo and libxlsxwriter above, in build/windows/programs. Configured on every run, with
+# the libraries named by their paths: a library found once stays in CMake's cache, and a cache
+# entry built anew (another version or options) would otherwise not replace it.
 build_programs() {
     PROGRAMS_BUILD="$WINDOWS_BUILD/programs"
     local start=$SECONDS
@@ -177,6 +180,9 @@ build_programs() {
         -DCMAKE_PREFIX_PATH="$QT_PREFIX;$JPEG_PREFIX;$XLSXWRITER_PREFIX" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DWINDOWS_QT_PREFIX="$QT_PREFIX" \
+        -DJPEG_INCLUDE_DIR="$JPEG_PREFIX/include" -DJPEG_LIBRARY="$JPEG_PREFIX/lib/libjpeg.a" \
+        -DXLSXWRITER_INCLUDE_DIR="$XLSXWRITER_PREFIX/include" \
+        -DXLSXWRITER_LIBRARY="$XLSXWRITER_PREFIX/lib/libxlsxwriter.a" \
         -DQT_SOURCE_DIR="$WINDOWS_BUILD/sources/qtbase" -DQT_SOURCE_VERSION="$QT_SOURCE_VERSION" \
         -DQT_CONFIGURE_SUMMARY="${QT_CONFIGURE_OPTIONS[*]}" \
         -DJPEG_SOURCE_DIR="$WINDOWS_BUILD/sources/libjpeg-turbo" -DJPEG_SOURCE_VERSION="$JPEG_SOURCE_VERSION" \
