@@ -8,7 +8,9 @@ namespace testing {
 
 // What a screen reader meets that carries no name of its own on any desktop: lines and bevels,
 // pictures that only decorate, scroll bars, the menu bar that holds the named entries, the status
-// line (named by its message, empty while there is none), and Qt's own scroll-area plumbing.
+// line (named by its message, empty while there is none), and Qt's own scroll-area plumbing; the
+// grips that only a mouse drags (splitter handles, the size grip), and the boxes that only lay out
+// the named controls inside them (splitters, stacks of pages, plain widgets).
 inline bool needsNoName(const QAccessibleInterface *control)
 {
     switch (control->role()) {
@@ -17,9 +19,14 @@ inline bool needsNoName(const QAccessibleInterface *control)
     case QAccessible::ScrollBar:
     case QAccessible::MenuBar:
     case QAccessible::StatusBar:
+    case QAccessible::Grip:
+    case QAccessible::Splitter:
+    case QAccessible::LayeredPane:
         return true;
     case QAccessible::Client:
-        return control->object() && control->object()->objectName().startsWith(QLatin1String("qt_scrollarea_"));
+        return control->object()
+               && (control->object()->objectName().startsWith(QLatin1String("qt_scrollarea_"))
+                   || control->object()->metaObject() == &QWidget::staticMetaObject);
     default:
         return false;
     }

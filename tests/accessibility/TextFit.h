@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -11,12 +12,26 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace testing {
+
+// A text as a control shows it: "&x" is x underlined as the control's shortcut, "&&" one "&".
+inline QString shownText(const QString &text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
 
 // Whether what the window shows fits where it is shown, measured as the controls lay out their text
 // at the display's scale (the font's metrics change with the scale: hinting, rounding): every
@@ -52,12 +67,14 @@ inline QStringList clippedTexts(QWidget *window, const QStringList &statusMessag
                 continue;
             const QRect room = label->contentsRect().marginsRemoved(QMargins(label->margin(), label->margin(),
                                                                              label->margin(), label->margin()));
+            // With a buddy the label shows its "&" as the buddy's shortcut; without one, as it is.
+            const QString text = label->buddy() ? shownText(label->text()) : label->text();
             if (label->wordWrap()) {
                 const QRectF needed = metrics.boundingRect(QRectF(0, 0, room.width(), std::numeric_limits<int>::max()),
-                                                           Qt::TextWordWrap | label->alignment(), label->text());
+                                                           Qt::TextWordWrap | label->alignment(), text);
                 tooHigh(label, needed.height(), room.height());
             } else {
-                tooWide(label, label->text(), room.width());
+                tooWide(label, text, room.width());
                 tooHigh(label, metrics.height(), room.height());
             }
         } else if (auto *button = qobject_cast<QPushButton *>(control)) {
@@ -67,7 +84,7 @@ inline QStringList clippedTexts(QWidget *window, const QStringList &statusMessag
             if (button->autoDefault())
                 option.features |= QStyleOptionButton::AutoDefaultButton;
             const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            tooWide(button, button->text(), room.width());
+            tooWide(button, shownText(button->text()), room.width());
             tooHigh(button, metrics.height(), room.height());
         } else if (auto *tool = qobject_cast<QToolButton *>(control)) {
             tooWide(tool, tool->text(), tool->width() - 6);
@@ -102,7 +119,7 @@ inline QStringList clippedTexts(QWidget *window, const QStringList &statusMessag
                 if (!place.isValid() || !bar->rect().contains(place) || (row >= 0 && place.top() != row))
                     report(bar, QStringLiteral("\"%1\" is not on the bar's row").arg(entry->text()));
                 row = place.top();
-                tooWide(bar, entry->text(), place.width());
+                tooWide(bar, shownText(entry->text()), place.width());
             }
         } else if (auto *status = qobject_cast<QStatusBar *>(control)) {
             for (const QString &message : statusMessages)
@@ -117,6 +134,30 @@ inline QStringList clippedTexts(QWidget *window, const QStringList &statusMessag
                         tooWide(grid, cell->text(), grid->columnWidth(column) - 2 * margin);
                 }
             }
+        } else if (auto *view = qobject_cast<QTableView *>(control)) {
+            // A table of a model: every header on one line beside its sort mark, and every cell of
+            // the first hundred rows on one line in its column.
+            const QAbstractItemModel *model = view->model();
+            const QHeaderView *header = view->horizontalHeader();
+            const QFontMetricsF headerMetrics(header->font());
+            const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            const int mark = header->isSortIndicatorShown()
+                                 ? header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + headerMargin
+                                 : 0;
+            const qreal margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+            for (int column = 0; model && column < model->columnCount(); ++column) {
+                if (header->isSectionHidden(column))
+                    continue;
+                const QString title = model->headerData(column, Qt::Horizontal).toString();
+                const qreal needed = headerMetrics.horizontalAdvance(title);
+                const qreal room = header->sectionSize(column) - 2 * headerMargin - mark;
+                if (needed > room)
+                    report(view, QStringLiteral("header \"%1\" needs %2 of %3 pixels").arg(title).arg(needed).arg(room));
+                for (int row = 0; row < std::min(model->rowCount(), 100); ++row)
+                    tooWide(view, model->index(row, column).data().toString(), view->columnWidth(column) - 2 * margin);
+            }
+            for (int row = 0; model && row < std::min(model->rowCount(), 100); ++row)
+                tooHigh(view, metrics.height(), view->rowHeight(row));
         }
     }
     return clipped;
