@@ -8,12 +8,14 @@
 #include "SummaryProxyModel.h"
 #include "SummaryTableModel.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -28,9 +30,43 @@ QTableWidget *figureTable(const QString &name, const QStringList &header, QWidge
     table->setObjectName(name);
     table->setHorizontalHeaderLabels(header);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the next control, as everywhere in the window; the arrow keys
+    // move between the cells.
+    table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return table;
+}
+
+// Widens each column of the table, where it is narrower, to its header and to the widest text it
+// holds: for a label column every label of its scale, for the name and the date the rows' own,
+// for a score its three digits at most. Row by row only where the text is the respondent's, so
+// that a large group costs two columns' measuring.
+void fitColumns(QTableView *table, const std::vector<Column> &columns, const std::vector<Row> &rows)
+{
+    QHeaderView *header = table->horizontalHeader();
+    const QFontMetrics metrics(table->font());
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 1;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        int text = metrics.horizontalAdvance(QStringLiteral("000"));
+        switch (columns[c].kind) {
+        case ColumnKind::Label:
+            for (const QString &label : columns[c].labels)
+                text = std::max(text, metrics.horizontalAdvance(label));
+            break;
+        case ColumnKind::Text:
+        case ColumnKind::Date:
+            for (const Row &row : rows)
+                text = std::max(text, metrics.horizontalAdvance(cellText(row.cells.at(c))));
+            break;
+        case ColumnKind::Number:
+            break;
+        }
+        const int logical = static_cast<int>(c);
+        const int needed = std::max(header->sectionSizeHint(logical), text + margin);
+        if (header->sectionSize(logical) < needed)
+            header->resizeSection(logical, needed);
+    }
 }
 
 void setCell(QTableWidget *table, int row, int column, const QString &text)
@@ -48,6 +84,7 @@ ProgramTab::ProgramTab(const Collection &collection, Program program, QWidget *p
 {
     const QString name = programName(program);
     setObjectName(QStringLiteral("tab") + name);
+    setAccessibleName(name); // the page, as its tab names it
 
     m_model = new SummaryTableModel(collection, program, this);
     m_proxy = new SummaryProxyModel(this);
@@ -61,6 +98,7 @@ ProgramTab::ProgramTab(const Collection &collection, Program program, QWidget *p
     m_table->sortByColumn(-1, Qt::AscendingOrder); // the order the files were added, until a click
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false); // as in the figures' tables
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 
     m_figures = figureTable(QStringLiteral("figures") + name,
@@ -127,6 +165,7 @@ void ProgramTab::refresh()
     const std::vector<Row> &rows = m_collection.rows(m_program);
     const GroupFigures figures = groupFigures(m_program, rows);
     const std::vector<Column> &columns = columnsOf(m_program);
+    fitColumns(m_table, columns, rows);
 
     m_figures->setRowCount(static_cast<int>(figures.scores.size()));
     int r = 0;

@@ -100,6 +100,7 @@ SummaryWindow::SummaryWindow(shell::Dialogs &dialogs, PrintDialog printDialog, Q
 
     m_tabs = new QTabWidget(central);
     m_tabs->setObjectName(QStringLiteral("tabsPrograms"));
+    m_tabs->setAccessibleName(tr("Программы"));
     m_darmik = new ProgramTab(m_collection, Program::DarmikEPI, m_tabs);
     m_sorvel = new ProgramTab(m_collection, Program::Sorvel187, m_tabs);
     for (ProgramTab *tab : {m_darmik, m_sorvel}) {

@@ -12,7 +12,7 @@ ADD_FOLDER_BUTTON=(203 39)
 FILTER_FIELD=(640 39)
 MENU_FILE=(12 9)
 # With rows in the table, whose row numbers then take a narrow column on the left.
-EXTRAVERSION_HEADER=(283 100)
+EXTRAVERSION_HEADER=(300 100)
 FIRST_ROW=(80 123)
 REMOVE_BUTTON=(78 230)
 
