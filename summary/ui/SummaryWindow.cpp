@@ -48,7 +48,8 @@ bool showPrintDialog(QPrinter &printer, QWidget *parent)
 } // namespace
 
 SummaryWindow::SummaryWindow(shell::Dialogs &dialogs, PrintDialog printDialog, QWidget *parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_printDialog(printDialog ? std::move(printDialog) : showPrintDialog)
+    : QMainWindow(parent), m_dialogs(dialogs), m_printDialog(printDialog ? std::move(printDialog) : showPrintDialog),
+      m_reader(readPaths)
 {
     setObjectName(QStringLiteral("frmSummary"));
     setWindowTitle(tr("Сводка результатов"));
@@ -194,7 +195,7 @@ void SummaryWindow::startReading()
     auto batch = std::make_shared<ReadBatch>();
     const QPointer<SummaryWindow> window(this);
     const std::shared_ptr<std::atomic_bool> cancel = m_cancel;
-    m_thread = QThread::create([paths, batch, cancel, window] {
+    m_thread = QThread::create([paths, batch, cancel, window, reader = m_reader] {
         ReadControl control;
         control.cancel = cancel.get();
         control.progress = [window](qsizetype done, qsizetype total) {
@@ -206,7 +207,7 @@ void SummaryWindow::startReading()
                 window->m_progress->setValue(static_cast<int>(done));
             }, Qt::QueuedConnection);
         };
-        *batch = readPaths(paths, control);
+        *batch = reader(paths, control);
     });
     m_thread->setObjectName(QStringLiteral("summaryReading"));
     connect(m_thread, &QThread::finished, this, [this, batch] {

@@ -40,8 +40,13 @@ public:
     // answer it by script; the program shows Qt's print dialog.
     using PrintDialog = std::function<bool(QPrinter &printer, QWidget *parent)>;
 
+    // Reads the paths on the reading's thread: readPaths, unless a test puts a slower one in.
+    using Reader = std::function<ReadBatch(const QStringList &paths, const ReadControl &control)>;
+
     explicit SummaryWindow(shell::Dialogs &dialogs, PrintDialog printDialog = {}, QWidget *parent = nullptr);
     ~SummaryWindow() override;
+
+    void setReader(Reader reader) { m_reader = std::move(reader); }
 
     // Reads the files and folders into the summary; while a reading runs, they follow it.
     void addPaths(const QStringList &paths);
@@ -78,6 +83,7 @@ private:
 
     shell::Dialogs &m_dialogs;
     PrintDialog m_printDialog;
+    Reader m_reader;
     Collection m_collection;
 
     QStringList m_pending;
