@@ -266,8 +266,8 @@ machine_state() {
 
 # summary_export_test FOLDER: the command line of the ResultsSummary installed in that Windows
 # folder: a small group (the Linux helper ResultFiles writes it through the programs' own writers)
-# exported to a workbook and a CSV file under Cyrillic names, the workbook read back with
-# openpyxl; a bad call and a folder with nothing to read.
+# exported to a workbook, a CSV file and the group report under Cyrillic names, the workbook read
+# back with openpyxl and the report with pdftotext; a bad call and a folder with nothing to read.
 summary_export_test() {
     local start=$SECONDS dir="$WINE_TMP/summary" program="$1\\ResultsSummary.exe" rc
     mkdir -p "$dir"
@@ -309,6 +309,23 @@ EOF
     "$WINE" "$program" --export "$(winepath_w "$dir")\\сводка.csv" "$group" >/dev/null 2>&1 || rc=$?
     [ $rc -eq 0 ] && head -c 40 "$dir/сводка.csv" | grep -q $'^\xef\xbb\xbfПрограмма,ФИО,Дата' \
         || fail_windows "ResultsSummary --export FILE.csv ended with $rc or wrote no UTF-8 table" || return 1
+
+    # The group report: drawn without a window, with the fonts Windows has; read back with
+    # pdftotext, every heading and name in its text (spaces and hyphens left out, where the
+    # layout may break a line).
+    rc=0
+    "$WINE" "$program" --export "$(winepath_w "$dir")\\отчёт.pdf" "$group" >/dev/null 2>"$TEST_OUTPUT/summary-pdf.txt" || rc=$?
+    [ $rc -eq 0 ] && pdfinfo "$dir/отчёт.pdf" >"$TEST_OUTPUT/summary-pdfinfo.txt" 2>&1 &&
+        grep -q '(A4)' "$TEST_OUTPUT/summary-pdfinfo.txt" \
+        || fail_windows "ResultsSummary --export FILE.pdf ended with $rc or wrote no A4 PDF ($(tail -n 1 "$TEST_OUTPUT/summary-pdf.txt"))" \
+        || return 1
+    local text expected
+    text="$(pdftotext "$dir/отчёт.pdf" - | tr -d ' \n\f-')"
+    for expected in "Сводка результатов" "Показатели группы" "Иванова Анна" "Ян" "Орлов Петр" \
+        "Респондентов: 3 (DarmikEPI: 2, Sorvel187: 1)"; do
+        [[ "$text" == *"$(tr -d ' -' <<<"$expected")"* ]] \
+            || fail_windows "the group report ResultsSummary wrote under Wine lacks \"$expected\"" || return 1
+    done
 
     rc=0
     "$WINE" "$program" --export >/dev/null 2>"$TEST_OUTPUT/summary-usage.txt" || rc=$?
