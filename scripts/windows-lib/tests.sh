@@ -327,6 +327,13 @@ EOF
             || fail_windows "the group report ResultsSummary wrote under Wine lacks \"$expected\"" || return 1
     done
 
+    # Started with no standard error at all, as from Explorer, it looks for a console to write to,
+    # finds none and exports all the same.
+    rc=0
+    "$WINE" "$program" --export "$(winepath_w "$dir")\\без-вывода.xlsx" "$group" >/dev/null 2>&- || rc=$?
+    [ $rc -eq 0 ] && [ -s "$dir/без-вывода.xlsx" ] \
+        || fail_windows "ResultsSummary without a standard error ended with $rc or wrote no workbook" || return 1
+
     rc=0
     "$WINE" "$program" --export >/dev/null 2>"$TEST_OUTPUT/summary-usage.txt" || rc=$?
     [ $rc -eq 2 ] && grep -q '^Использование: ResultsSummary --export ' "$TEST_OUTPUT/summary-usage.txt" \

@@ -1,6 +1,7 @@
 #include "ExportCommand.h"
 #include "GroupReport.h"
 #include "HeadlessPlatform.h"
+#include "ParentConsole.h"
 #include "QtDialogs.h"
 #include "QtTranslations.h"
 #include "SessionBus.h"
@@ -38,6 +39,8 @@ int main(int argc, char *argv[])
 
     bool draws = false;
     if (commandLineCall(argc, argv, draws)) {
+        // Before anything writes to standard error: the skipped files, the counts, the usage.
+        summary::useParentConsole();
         // Without a window the export needs no display: QtCore alone, or for the PDF's fonts and
         // pages QtGui on a platform that shows nothing.
         if (!draws) {
