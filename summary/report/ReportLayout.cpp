@@ -62,14 +62,21 @@ public:
         m_y += height + m_gap;
     }
 
-    void heading(const ReportHeading &heading)
+    // `next` is the block the heading stands over, if any: the heading goes onto its page.
+    void heading(const ReportHeading &heading, const ReportBlock *next)
     {
-        if (heading.level == 1 && m_y > m_page.top())
-            newPage();
+        // Each program's part begins on a page of its own; the first one on the title's page.
+        if (heading.level == 1) {
+            if (m_partBegun && m_y > m_page.top())
+                newPage();
+            m_partBegun = true;
+        }
         const QFont font = reportFont(heading.level == 1 ? 15 : 12, true);
         const qreal height = QFontMetricsF(font, &m_device).height() * 1.3;
-        // A heading never stands alone at the foot of a page: room for it and a few lines more.
-        ensureRoom(height * 4);
+        // A heading never stands alone at the foot of a page: room for it and a few lines more, or
+        // for the whole picture under it, which moves whole to the next page when it does not fit.
+        const auto *picture = next ? std::get_if<ReportPicture>(next) : nullptr;
+        ensureRoom(height + (picture ? pictureHeight(*picture) + m_gap / 2 : height * 3));
         m_painter.setFont(font);
         m_painter.setPen(Qt::black);
         m_painter.drawText(QRectF(m_page.left(), m_y, m_page.width(), height), Qt::AlignLeft | Qt::AlignVCenter,
@@ -90,16 +97,20 @@ public:
         m_y += bounds.height() + m_gap / 2;
     }
 
+    // A picture as wide as the page, or as high as the page where that is less.
+    qreal pictureHeight(const ReportPicture &picture) const
+    {
+        if (!picture.paint || picture.size.isEmpty())
+            return 0;
+        return std::min(m_page.width() * picture.size.height() / picture.size.width(), m_page.height());
+    }
+
     void picture(const ReportPicture &picture)
     {
         if (!picture.paint || picture.size.isEmpty())
             return;
-        qreal width = m_page.width();
-        qreal height = width * picture.size.height() / picture.size.width();
-        if (height > m_page.height()) {
-            height = m_page.height();
-            width = height * picture.size.width() / picture.size.height();
-        }
+        const qreal height = pictureHeight(picture);
+        const qreal width = height * picture.size.width() / picture.size.height();
         ensureRoom(height);
         m_painter.save();
         picture.paint(m_painter, QRectF(m_page.left() + (m_page.width() - width) / 2, m_y, width, height));
@@ -241,6 +252,7 @@ private:
     qreal m_gap = 0;
     qreal m_y = 0;
     int m_pageNumber = 1;
+    bool m_partBegun = false;
 };
 
 } // namespace
@@ -252,12 +264,13 @@ int paintReport(QPagedPaintDevice &device, const ReportDocument &document)
         return 0;
     Pager pager(device, painter, document.title);
     pager.titlePage();
-    for (const ReportBlock &block : document.blocks) {
+    for (qsizetype i = 0; i < document.blocks.size(); ++i) {
+        const ReportBlock *next = i + 1 < document.blocks.size() ? &document.blocks[i + 1] : nullptr;
         std::visit(
             [&](const auto &b) {
                 using Block = std::decay_t<decltype(b)>;
                 if constexpr (std::is_same_v<Block, ReportHeading>)
-                    pager.heading(b);
+                    pager.heading(b, next);
                 else if constexpr (std::is_same_v<Block, ReportParagraph>)
                     pager.paragraph(b);
                 else if constexpr (std::is_same_v<Block, ReportTable>)
@@ -265,7 +278,7 @@ int paintReport(QPagedPaintDevice &device, const ReportDocument &document)
                 else
                     pager.picture(b);
             },
-            block);
+            document.blocks[i]);
     }
     pager.finish();
     painter.end();

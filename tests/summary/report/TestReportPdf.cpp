@@ -104,7 +104,10 @@ private slots:
     {
         const QString info = PdfReader(m_path).info();
         QVERIFY2(info.contains(QStringLiteral("pts (A4)")), qPrintable(info));
-        QCOMPARE(PdfReader(m_path).text(1).contains(QStringLiteral("Сводка результатов")), true);
+        const QString first = PdfReader(m_path).text(1);
+        QVERIFY(first.contains(QStringLiteral("Сводка результатов")));
+        // The first part begins under the title, not on a page of its own.
+        QVERIFY2(first.contains(QStringLiteral("Первая часть")), qPrintable(first));
     }
 
     void everyNameHeadingAndColumnPresent()
@@ -185,7 +188,8 @@ private slots:
         }
     }
 
-    // A picture that no longer fits under a table goes whole onto the next page.
+    // A picture that no longer fits under a table goes whole onto the next page, and its heading
+    // with it.
     void pictureNeverCutByThePageEnd_data()
     {
         QTest::addColumn<int>("rows");
@@ -202,7 +206,7 @@ private slots:
         const ScatterData points{{3, 17, false}};
         ReportDocument document;
         document.title = QStringLiteral("Сводка результатов");
-        document.blocks << table
+        document.blocks << table << ReportHeading{QStringLiteral("Рисунок группы"), 2}
                         << ReportPicture{[points](QPainter &p, const QRectF &r) { paintScatter(p, r, points); },
                                          scatterSize()};
         QTemporaryDir dir;
@@ -215,6 +219,7 @@ private slots:
             if (!text.contains(squeezed(scatterTitle())))
                 continue;
             found = true;
+            QVERIFY2(text.contains(squeezed(QStringLiteral("Рисунок группы"))), qPrintable(text));
             QVERIFY2(text.contains(squeezed(QStringLiteral("ответам нельзя вполне доверять"))), qPrintable(text));
             QVERIFY(text.contains(squeezed(QStringLiteral("Экстраверсия"))));
         }
