@@ -18,23 +18,22 @@ AddCounts Collection::add(ReadBatch batch)
 {
     AddCounts counts;
     for (SkippedFile &skipped : batch.skipped) {
-        m_skipped.push_back(std::move(skipped));
+        listSkipped(std::move(skipped));
         ++counts.skipped;
     }
     for (FoundFile &file : batch.files) {
         if (!file.program) {
-            m_skipped.push_back({file.path, file.reason});
+            listSkipped({file.path, file.reason});
             ++counts.skipped;
             continue;
         }
         if (const auto same = m_pathOfIdentity.constFind(file.identity); same != m_pathOfIdentity.cend()) {
-            m_skipped.push_back({file.path, *same == file.path ? tr("уже в сводке")
-                                                               : tr("тот же файл, что и %1").arg(*same)});
+            listSkipped({file.path, *same == file.path ? tr("уже в сводке") : tr("тот же файл, что и %1").arg(*same)});
             ++counts.duplicates;
             continue;
         }
         if (const auto copy = m_pathOfContent.constFind(file.content); copy != m_pathOfContent.cend()) {
-            m_skipped.push_back({file.path, tr("точная копия файла %1").arg(*copy)});
+            listSkipped({file.path, tr("точная копия файла %1").arg(*copy)});
             ++counts.duplicates;
             continue;
         }
@@ -46,6 +45,16 @@ AddCounts Collection::add(ReadBatch batch)
         ++counts.rows;
     }
     return counts;
+}
+
+void Collection::listSkipped(SkippedFile skipped)
+{
+    // A second reading of a folder meets its skipped files again; the list is the user's to read,
+    // and the same line twice says nothing new. A new reason (the file changed) is a new line.
+    if (!m_listedSkipped.contains({skipped.path, skipped.reason})) {
+        m_listedSkipped.insert({skipped.path, skipped.reason});
+        m_skipped.push_back(std::move(skipped));
+    }
 }
 
 void Collection::removeRows(Program program, std::vector<int> indexes)

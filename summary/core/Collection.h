@@ -7,9 +7,11 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace summary {
@@ -19,11 +21,13 @@ struct AddCounts
     int rows = 0;       // new rows, both programs
     int duplicates = 0; // files already in the summary, or byte-identical copies of one
     int skipped = 0;    // everything else that gave no row
+    // The last two count what this reading met, the files listed already too: skipped() lists each once.
 };
 
 // The summary's rows and skipped files. The same file given twice and byte-identical copies
 // count once: the later ones are listed as skipped with the file they repeat. Removing a row
-// takes it out of the summary only (a later add brings it back); the file stays untouched.
+// takes it out of the summary only (a later add brings it back); the file stays untouched. A file
+// is listed as skipped once for each reason: reading its folder again does not list it again.
 class Collection
 {
 public:
@@ -36,7 +40,11 @@ public:
 
     // Indexes into rows(program), in any order; indexes out of range are ignored.
     void removeRows(Program program, std::vector<int> indexes);
-    void clearSkipped() { m_skipped.clear(); }
+    void clearSkipped()
+    {
+        m_skipped.clear();
+        m_listedSkipped.clear();
+    }
 
 private:
     struct Keys
@@ -45,9 +53,12 @@ private:
         QByteArray content;
     };
 
+    void listSkipped(SkippedFile skipped);
+
     std::array<std::vector<Row>, 2> m_rows;
     std::array<std::vector<Keys>, 2> m_keys; // beside m_rows, one per row
     std::vector<SkippedFile> m_skipped;
+    QSet<std::pair<QString, QString>> m_listedSkipped; // path and reason of every entry in m_skipped
     QHash<QString, QString> m_pathOfIdentity;
     QHash<QByteArray, QString> m_pathOfContent;
 };

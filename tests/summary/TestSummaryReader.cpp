@@ -170,6 +170,33 @@ private slots:
         QCOMPARE(collection.rows(Program::DarmikEPI).size() + collection.rows(Program::Sorvel187).size(), rows);
     }
 
+    // The same folder read again meets its skipped files again: each is listed once for its reason.
+    // The files that gave rows are listed once as already in; a file whose reason changed, again.
+    void skippedFilesAreListedOncePerReason()
+    {
+        Collection collection;
+        collection.add(readPaths({m_group}));
+        const qsizetype first = qsizetype(collection.skipped().size());
+        collection.add(readPaths({m_group}));
+        const AddCounts third = collection.add(readPaths({m_group}));
+        QCOMPARE(third.rows, 0);
+        QCOMPARE(third.duplicates + third.skipped, first + 3); // what the reading met, listed or not
+
+        QMap<QString, QStringList> reasons;
+        for (const SkippedFile &skipped : collection.skipped())
+            reasons[QDir(m_group).relativeFilePath(skipped.path)] << skipped.reason;
+        for (auto it = reasons.cbegin(); it != reasons.cend(); ++it)
+            QVERIFY2(it->size() == 1, qPrintable(it.key() + QStringLiteral(": ") + it->join(QStringLiteral("; "))));
+        QCOMPARE(collection.skipped().size(), std::size_t(first + 3));
+        for (const QString &row : {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("sub/профиль.jpg")})
+            QCOMPARE(reasons.value(row), QStringList{QStringLiteral("уже в сводке")});
+
+        writeBytes(at(QStringLiteral("notes.txt")), {});
+        collection.add(readPaths({m_group}));
+        QCOMPARE(collection.skipped().size(), std::size_t(first + 4));
+        QCOMPARE(collection.skipped().back().reason, QStringLiteral("пустой файл"));
+    }
+
     void removedRowsLeaveTheSummaryOnly()
     {
         Collection collection;

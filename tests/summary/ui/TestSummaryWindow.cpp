@@ -110,9 +110,14 @@ private slots:
         const QString status = m_window->findChild<QLabel *>(QStringLiteral("lblStatus"))->text();
         QVERIFY2(status.contains(QStringLiteral("Строк: 5")) && status.contains(QStringLiteral("Пропущено файлов: 1")),
                  qPrintable(status));
-        // The same folder again adds nothing: the files are already in.
+        // The same folder again adds nothing: the files are already in, and say so once. The
+        // note, skipped again for the same reason, is not listed again, however often it is read.
         QVERIFY(addFolder());
         QCOMPARE(table(Program::DarmikEPI)->model()->rowCount(), 3);
+        QCOMPARE(skipped->topLevelItemCount(), 1 + 5);
+        QVERIFY(addFolder());
+        QCOMPARE(skipped->topLevelItemCount(), 1 + 5);
+        QCOMPARE(skipped->findItems(QStringLiteral("заметка.txt"), Qt::MatchEndsWith).size(), 1);
     }
 
     void sortedByAClick()
