@@ -17,6 +17,16 @@ void SummaryProxyModel::setNameFilter(const QString &text)
     invalidateRowsFilter();
 }
 
+QVariant SummaryProxyModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    // The source's numbers would go with their rows (3, 1, 2 after a sort) and read as if the
+    // order were wrong; a row's place in the table is what its number tells, to the eye and to
+    // a screen reader's row header alike.
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+        return section + 1;
+    return QSortFilterProxyModel::headerData(section, orientation, role);
+}
+
 bool SummaryProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     const QVariant a = left.data(SummaryTableModel::SortRole);

@@ -17,6 +17,9 @@ public:
     // Keeps the rows whose name holds the text, in any case; an empty text keeps every row.
     void setNameFilter(const QString &text);
 
+    // The rows' numbers down the table's edge count the rows as shown, sorted and filtered.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

@@ -228,6 +228,27 @@ private slots:
         QVERIFY2(names.contains(firstName), qPrintable(names.join(u',')));
     }
 
+    // After a sort a row is read with its place in the table: the row headers count 1, 2 down the
+    // rows as shown, as the numbers on the table's edge do, and each row's cells are its own.
+    void rowsAreNumberedAsShown()
+    {
+        QTableView *view = m_window->tab(Program::DarmikEPI)->table();
+        view->sortByColumn(EpiColumn::Name, Qt::DescendingOrder);
+        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(view)->tableInterface();
+        QVERIFY(table);
+        QStringList names;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString number = QString::number(row + 1);
+            QCOMPARE(table->rowDescription(row), number);
+            QAccessibleTableCellInterface *cell = table->cellAt(row, EpiColumn::Name)->tableCellInterface();
+            QCOMPARE(cell->rowIndex(), row);
+            QCOMPARE(cell->rowHeaderCells().size(), 1);
+            QCOMPARE(cell->rowHeaderCells().first()->text(QAccessible::Name), number);
+            names << table->cellAt(row, EpiColumn::Name)->text(QAccessible::Name);
+        }
+        QCOMPARE(names, (QStringList{"Петров Павел", "Иванова Мария"}));
+    }
+
     // The skipped files by path and reason, in the list named «Пропущено».
     void skippedFilesAreRead()
     {

@@ -53,6 +53,15 @@ QStringList column(QTableView *table, int c)
     return texts;
 }
 
+// The numbers down the table's left edge, as its vertical header shows them.
+QStringList rowNumbers(QTableView *table)
+{
+    QStringList numbers;
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        numbers << table->model()->headerData(r, Qt::Vertical).toString();
+    return numbers;
+}
+
 QAction *action(QWidget *window, const char *name)
 {
     return window->findChild<QAction *>(QLatin1String(name));
@@ -141,6 +150,37 @@ private slots:
         click(EpiColumn::Name);
         QCOMPARE(column(view, EpiColumn::Name),
                  (QStringList{QStringLiteral("Иванова Мария"), QStringLiteral("Петров Павел"), QStringLiteral("Сидоров Иван")}));
+    }
+
+    // The rows' numbers count down the table as it is shown, whatever the order and the filter.
+    void rowNumbersFollowTheShownOrder_data()
+    {
+        QTest::addColumn<int>("sortColumn");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("numbers");
+        const QStringList all{"1", "2", "3"};
+        QTest::newRow("as added") << -1 << Qt::AscendingOrder << "" << all;
+        QTest::newRow("by date") << int(EpiColumn::Date) << Qt::AscendingOrder << "" << all;
+        QTest::newRow("by name, down") << int(EpiColumn::Name) << Qt::DescendingOrder << "" << all;
+        QTest::newRow("by neuroticism") << int(EpiColumn::Neuroticism) << Qt::AscendingOrder << "" << all;
+        QTest::newRow("filtered") << -1 << Qt::AscendingOrder << "Сидоров" << QStringList{"1"};
+        QTest::newRow("filtered, by date") << int(EpiColumn::Date) << Qt::DescendingOrder << "ан" << all.mid(0, 2);
+    }
+    void rowNumbersFollowTheShownOrder()
+    {
+        QFETCH(int, sortColumn);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(QString, filter);
+        QFETCH(QStringList, numbers);
+        QVERIFY(addFolder());
+        QTableView *view = table(Program::DarmikEPI);
+        m_window->findChild<QLineEdit *>(QStringLiteral("edtFilter"))->setText(filter);
+        view->sortByColumn(sortColumn, order);
+        QCOMPARE(rowNumbers(view), numbers);
+        // Shown so on the edge: the header paints the numbers the model gives it.
+        QCOMPARE(view->verticalHeader()->isVisible(), true);
+        QCOMPARE(view->verticalHeader()->count(), int(numbers.size()));
     }
 
     void filteredByName()
