@@ -8,13 +8,16 @@ source "$(dirname "$0")/lib.sh"
 : "${SUMMARY:?}" "${RESULT_FILES:?}"
 
 # Window layout, in client-area pixels, from the window's code at its first size (1000 × 720).
-ADD_FOLDER_BUTTON=(203 39)
-FILTER_FIELD=(640 39)
+# The window takes the desktop's font, so its rows and buttons are higher or lower by a few
+# pixels from one machine to another: each point lies well inside its control with the
+# Liberation fonts alone (a fresh system) and with DejaVu Sans as the default font.
+ADD_FOLDER_BUTTON=(203 40)
+FILTER_FIELD=(640 40)
 MENU_FILE=(12 9)
 # With rows in the table, whose row numbers then take a narrow column on the left.
-EXTRAVERSION_HEADER=(300 100)
-FIRST_ROW=(80 123)
-REMOVE_BUTTON=(78 230)
+EXTRAVERSION_HEADER=(300 106)
+FIRST_ROW=(80 132)
+REMOVE_BUTTON=(78 234)
 
 # shot_changed NAME ID BEFORE: waits until the window shows something other than the picture
 # BEFORE and then holds still for a moment (a reading ends with the rows, the figures and the
