@@ -34,14 +34,6 @@ Q_DECLARE_METATYPE(summary::Program)
 
 namespace {
 
-summary_testing::Raws raws(int base)
-{
-    summary_testing::Raws r;
-    for (int k = 0; k < 16; ++k)
-        r[std::size_t(k)] = (base + k) % 10 + 1;
-    return r;
-}
-
 // Two DarmikEPI results, a Sorvel187 report and a note that is neither.
 void makeGroup(const QString &dir)
 {

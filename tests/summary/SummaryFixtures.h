@@ -41,6 +41,15 @@ inline QString writeEpi(const QString &path, const QString &name, const QString 
 
 using Raws = std::array<int, questionnaire_b::PrimaryFactorCount>;
 
+// Raw scores that differ by factor and by `base`, each 1 to 10: within every factor's range.
+inline Raws raws(int base)
+{
+    Raws r;
+    for (int k = 0; k < questionnaire_b::PrimaryFactorCount; ++k)
+        r[std::size_t(k)] = (base + k) % 10 + 1;
+    return r;
+}
+
 inline QString writeFactor(const QString &path, const QString &name, const QString &date, int age, const Raws &raws,
                            questionnaire_b::Sex sex = questionnaire_b::Sex::Female)
 {

@@ -25,14 +25,6 @@ using namespace summary_testing;
 
 namespace {
 
-summary_testing::Raws raws(int base)
-{
-    summary_testing::Raws r;
-    for (int k = 0; k < 16; ++k)
-        r[std::size_t(k)] = (base + k) % 10 + 1;
-    return r;
-}
-
 // A class's folder: three DarmikEPI results, two Sorvel187 reports under a subfolder, a picture
 // and a note that are neither.
 void makeClass(const QString &dir)
