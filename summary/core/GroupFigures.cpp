@@ -41,11 +41,11 @@ ScoreFigures scoreFigures(int column, const std::vector<const Row *> &rows)
     return figures;
 }
 
-LabelFigures labelFigures(int column, const Column &spec, const std::vector<const Row *> &rows)
+LabelFigures labelFigures(int column, const Column &labelled, const std::vector<const Row *> &rows)
 {
     LabelFigures figures;
     figures.column = column;
-    for (const QString &label : spec.labels)
+    for (const QString &label : labelled.labels)
         figures.counts.push_back({label, 0});
     for (const Row *row : rows) {
         const QString text = cellText(row->cells.at(size_t(column)));
