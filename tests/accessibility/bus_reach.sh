@@ -13,36 +13,14 @@ set -euo pipefail
 
 program="$1" title="$2"
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb xprop xdotool dbus-run-session dbus-send "$launcher"; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "not installed: $tool" >&2
-        exit 77
-    fi
-done
-
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/private_x.sh"
+require_tools Xvfb xprop xdotool dbus-run-session dbus-send "$launcher"
+private_work
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-
-# -noreset: the launcher connects, sets its property on the root window and leaves; as the last
-# client it would make the server reset, and a program connecting meanwhile is refused.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_private_x
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"

@@ -6,33 +6,10 @@
 # 77 (skipped) when the X server, the window manager or the bus is not installed.
 set -euo pipefail
 
-for tool in Xvfb openbox xprop dbus-run-session; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "not installed: $tool" >&2
-        exit 77
-    fi
-done
-
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# -displayfd: the server picks a free display and names it once it listens, so tests run side by side.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    kill -0 "${pids[0]}" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "$0")/../support/private_x.sh"
+require_tools Xvfb openbox xprop dbus-run-session
+private_work
+start_private_x
 
 # The window manager keeps its log and settings in a home of its own.
 mkdir -p "$work/wm-home"
