@@ -20,6 +20,35 @@ QString tr(const char *text)
     return QCoreApplication::translate("summary", text);
 }
 
+ReportTable rowsTable(Program program, const std::vector<Row> &rows)
+{
+    ReportTable table;
+    for (const Column &column : columnsOf(program))
+        table.header.append(column.title);
+    for (const Row &row : rows) {
+        QStringList cells;
+        for (const Cell &cell : row.cells)
+            cells.append(cellText(cell));
+        table.rows.append(cells);
+    }
+    table.repeatedColumns = 1;
+    return table;
+}
+
+ReportPicture pictureOf(Program program, const std::vector<Row> &rows, const GroupFigures &figures)
+{
+    if (program == Program::DarmikEPI) {
+        const ScatterData points = scatterData(rows);
+        return {[points](QPainter &painter, const QRectF &target) { paintScatter(painter, target, points); },
+                scatterSize()};
+    }
+    const GroupProfileData profile = groupProfileData(figures);
+    return {[profile](QPainter &painter, const QRectF &target) { paintGroupProfile(painter, target, profile); },
+            groupProfileSize()};
+}
+
+} // namespace
+
 ReportTable figuresTable(Program program, const GroupFigures &figures)
 {
     ReportTable table;
@@ -47,35 +76,6 @@ ReportTable labelsTable(Program program, const GroupFigures &figures)
     }
     return table;
 }
-
-ReportTable rowsTable(Program program, const std::vector<Row> &rows)
-{
-    ReportTable table;
-    for (const Column &column : columnsOf(program))
-        table.header.append(column.title);
-    for (const Row &row : rows) {
-        QStringList cells;
-        for (const Cell &cell : row.cells)
-            cells.append(cellText(cell));
-        table.rows.append(cells);
-    }
-    table.repeatedColumns = 1;
-    return table;
-}
-
-ReportPicture pictureOf(Program program, const std::vector<Row> &rows)
-{
-    if (program == Program::DarmikEPI) {
-        const ScatterData points = scatterData(rows);
-        return {[points](QPainter &painter, const QRectF &target) { paintScatter(painter, target, points); },
-                scatterSize()};
-    }
-    const GroupProfileData profile = groupProfileData(rows);
-    return {[profile](QPainter &painter, const QRectF &target) { paintGroupProfile(painter, target, profile); },
-            groupProfileSize()};
-}
-
-} // namespace
 
 QString figureText(std::optional<double> value)
 {
@@ -109,7 +109,7 @@ ReportDocument groupReportDocument(const Collection &collection, const QDate &to
         document.blocks.append(ReportHeading{tr("Оценки"), 2});
         document.blocks.append(labelsTable(program, figures));
         document.blocks.append(ReportHeading{tr("Рисунок группы"), 2});
-        document.blocks.append(pictureOf(program, rows));
+        document.blocks.append(pictureOf(program, rows, figures));
         document.blocks.append(ReportHeading{tr("Респонденты"), 2});
         document.blocks.append(rowsTable(program, rows));
     }

@@ -10,7 +10,11 @@ namespace summary {
 
 GroupProfileData groupProfileData(const std::vector<Row> &sorvelRows)
 {
-    const GroupFigures figures = groupFigures(Program::Sorvel187, sorvelRows);
+    return groupProfileData(groupFigures(Program::Sorvel187, sorvelRows));
+}
+
+GroupProfileData groupProfileData(const GroupFigures &figures)
+{
     GroupProfileData data;
     data.respondents = figures.count;
     for (const questionnaire_b::PrimaryFactor factor : questionnaire_b::AllPrimaryFactors) {

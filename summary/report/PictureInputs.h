@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GroupFigures.h"
 #include "GroupPictureData.h"
 #include "SummaryRow.h"
 
@@ -11,6 +12,8 @@ namespace summary {
 // Sorvel187 rows' stens (the group figures' means and standard deviations), the scatter from the
 // DarmikEPI rows' scores and sincerity labels.
 GroupProfileData groupProfileData(const std::vector<Row> &sorvelRows);
+// The same from the Sorvel187 group figures, where the caller has them already.
+GroupProfileData groupProfileData(const GroupFigures &sorvelFigures);
 ScatterData scatterData(const std::vector<Row> &darmikRows);
 
 } // namespace summary

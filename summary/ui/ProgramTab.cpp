@@ -69,12 +69,18 @@ void fitColumns(QTableView *table, const std::vector<Column> &columns, const std
     }
 }
 
-void setCell(QTableWidget *table, int row, int column, const QString &text)
+// Fills the table with the rows of the report's table, the figures right-aligned.
+void fill(QTableWidget *table, const ReportTable &rows)
 {
-    auto *item = new QTableWidgetItem(text);
-    if (column > 0)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    table->setItem(row, column, item);
+    table->setRowCount(static_cast<int>(rows.rows.size()));
+    for (int r = 0; r < rows.rows.size(); ++r) {
+        for (int c = 0; c < rows.rows[r].size(); ++c) {
+            auto *item = new QTableWidgetItem(rows.rows[r][c]);
+            if (c > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(r, c, item);
+        }
+    }
 }
 
 } // namespace
@@ -101,12 +107,9 @@ ProgramTab::ProgramTab(const Collection &collection, Program program, QWidget *p
     m_table->setTabKeyNavigation(false); // as in the figures' tables
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 
-    m_figures = figureTable(QStringLiteral("figures") + name,
-                            {tr("Показатель"), tr("Число"), tr("Среднее"), tr("Медиана"), tr("Ст. отклонение"),
-                             tr("Минимум"), tr("Максимум")},
-                            this);
+    m_figures = figureTable(QStringLiteral("figures") + name, figuresTable(program, {}).header, this);
     m_figures->setAccessibleName(tr("Показатели группы %1").arg(name));
-    m_labels = figureTable(QStringLiteral("labels") + name, {tr("Шкала"), tr("Оценка"), tr("Респондентов")}, this);
+    m_labels = figureTable(QStringLiteral("labels") + name, labelsTable(program, {}).header, this);
     m_labels->setAccessibleName(tr("Оценки группы %1").arg(name));
 
     m_picture = new GroupPictureView(this);
@@ -167,37 +170,13 @@ void ProgramTab::refresh()
     const std::vector<Column> &columns = columnsOf(m_program);
     fitColumns(m_table, columns, rows);
 
-    m_figures->setRowCount(static_cast<int>(figures.scores.size()));
-    int r = 0;
-    for (const ScoreFigures &score : figures.scores) {
-        const auto whole = [](std::optional<int> v) { return v ? QString::number(*v) : QStringLiteral("—"); };
-        setCell(m_figures, r, 0, columns.at(static_cast<std::size_t>(score.column)).title);
-        setCell(m_figures, r, 1, QString::number(score.count));
-        setCell(m_figures, r, 2, figureText(score.mean));
-        setCell(m_figures, r, 3, figureText(score.median));
-        setCell(m_figures, r, 4, figureText(score.standardDeviation));
-        setCell(m_figures, r, 5, whole(score.minimum));
-        setCell(m_figures, r, 6, whole(score.maximum));
-        ++r;
-    }
-    int labelRows = 0;
-    for (const LabelFigures &label : figures.labels)
-        labelRows += static_cast<int>(label.counts.size());
-    m_labels->setRowCount(labelRows);
-    r = 0;
-    for (const LabelFigures &label : figures.labels) {
-        for (const LabelCount &count : label.counts) {
-            setCell(m_labels, r, 0, columns.at(static_cast<std::size_t>(label.column)).title);
-            setCell(m_labels, r, 1, count.label);
-            setCell(m_labels, r, 2, QString::number(count.count));
-            ++r;
-        }
-    }
+    fill(m_figures, figuresTable(m_program, figures));
+    fill(m_labels, labelsTable(m_program, figures));
 
     if (m_program == Program::DarmikEPI)
         m_picture->showScatter(scatterData(rows));
     else
-        m_picture->showProfile(groupProfileData(rows));
+        m_picture->showProfile(groupProfileData(figures));
     m_remove->setEnabled(!rows.empty());
     m_savePicture->setEnabled(!rows.empty());
 }
