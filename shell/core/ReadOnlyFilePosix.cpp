@@ -1,5 +1,7 @@
 #include "ReadOnlyFile.h"
 
+#include "SystemReason.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -11,11 +13,6 @@
 namespace shell {
 
 namespace {
-
-QString systemReason(int error)
-{
-    return qt_error_string(error);
-}
 
 int openForReading(const QByteArray &path)
 {
