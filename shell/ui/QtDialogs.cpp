@@ -118,36 +118,42 @@ std::optional<QString> QtDialogs::chooseSaveFile(QWidget *parent, const SaveFile
     return std::nullopt;
 }
 
-QStringList QtDialogs::chooseOpenFiles(QWidget *parent, const QString &caption)
+namespace {
+
+// The open dialogs, in the mode given: Qt's own, at the working folder, leaving no settings and
+// no trace of the folders visited. The chosen paths, or none when the user cancelled.
+QStringList chooseToOpen(QWidget *parent, const QString &caption, const QString &objectName,
+                         QFileDialog::FileMode mode, QFileDialog::Options options = {})
 {
     keepNoSettings();
     const DialogTracesUndone undone;
     QFileDialog dialog(parent, caption, QDir::currentPath());
-    dialog.setObjectName(QStringLiteral("openFilesDialog"));
+    dialog.setObjectName(objectName);
     chooseSaveDialogKind(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // Any file: what a file holds is told by its content, not by its name.
-    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setFileMode(mode);
+    dialog.setOptions(dialog.options() | options);
     dialog.setSizeGripEnabled(true);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();
 }
 
+} // namespace
+
+QStringList QtDialogs::chooseOpenFiles(QWidget *parent, const QString &caption)
+{
+    // Any file: what a file holds is told by its content, not by its name.
+    return chooseToOpen(parent, caption, QStringLiteral("openFilesDialog"), QFileDialog::ExistingFiles);
+}
+
 std::optional<QString> QtDialogs::chooseFolder(QWidget *parent, const QString &caption)
 {
-    keepNoSettings();
-    const DialogTracesUndone undone;
-    QFileDialog dialog(parent, caption, QDir::currentPath());
-    dialog.setObjectName(QStringLiteral("folderDialog"));
-    chooseSaveDialogKind(dialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setSizeGripEnabled(true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QStringList chosen = chooseToOpen(parent, caption, QStringLiteral("folderDialog"), QFileDialog::Directory,
+                                            QFileDialog::ShowDirsOnly);
+    if (chosen.isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    return chosen.first();
 }
 
 } // namespace shell
