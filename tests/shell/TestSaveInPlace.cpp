@@ -73,10 +73,7 @@ QByteArray readAll(const QString &path)
 }
 
 // The reason the programs give for a system error code.
-QString systemReason(int code)
-{
-    return shell::systemReason(code);
-}
+using shell::systemReason;
 
 // An old file of the size of a page, every line of it told apart, so that any byte changed shows.
 QByteArray oldFileOfAPage()
