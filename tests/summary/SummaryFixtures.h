@@ -3,7 +3,7 @@
 // Result files as the two programs write them, made by their own writers, for the summary's tests.
 #include "EpiReport.h"
 #include "FactorReport.h"
-#include "KeyTable.h"
+#include "ScoredSession.h"
 #include "Results.h"
 
 #include <QDir>
@@ -14,32 +14,18 @@
 
 namespace summary_testing {
 
-// A DarmikEPI result with these scores: a run whose first e, n and s items of each scale are
-// answered by the key (the inventory's tests' own copy of it), every other item against it.
-inline inventory_a::EpiSession epiScoring(int e, int n, int s)
-{
-    const QString &scaleOf = inventory_a_testing::ScaleOf;
-    const QString &keyed = inventory_a_testing::KeyedAnswer;
-    inventory_a::EpiSession session;
-    int left[3] = {e, n, s};
-    for (int item = 0; item < inventory_a::EpiSession::ItemCount; ++item) {
-        const int scale = QStringLiteral("ENS").indexOf(scaleOf[item]);
-        const bool byKey = left[scale] > 0;
-        if (byKey)
-            --left[scale];
-        session.answer((keyed[item] == u'Y') == byKey ? inventory_a::EpiAnswer::Yes : inventory_a::EpiAnswer::No);
-    }
-    return session;
-}
-
 inline QString writeEpi(const QString &path, const QString &name, const QString &date, int e, int n, int s)
 {
     QDir().mkpath(QFileInfo(path).path());
-    inventory_a::saveReport(path, inventory_a::buildReportLines({name}, date, epiScoring(e, n, s)));
+    inventory_a::saveReport(path, inventory_a::buildReportLines({name}, date, inventory_a_testing::sessionScoring(e, n, s)));
     return path;
 }
 
 using Raws = std::array<int, questionnaire_b::PrimaryFactorCount>;
+
+// One Sorvel187 respondent's raw scores, each within its factor's range: the respondent whose
+// figures the reading and export tests check.
+inline const Raws SampleRaws = {5, 9, 20, 3, 2, 15, 22, 8, 2, 11, 6, 4, 12, 17, 18, 1};
 
 // Raw scores that differ by factor and by `base`, each 1 to 10: within every factor's range.
 inline Raws raws(int base)

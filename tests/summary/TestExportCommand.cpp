@@ -48,7 +48,7 @@ private slots:
         m_group = m_dir.filePath(QStringLiteral("group"));
         writeEpi(m_group + QStringLiteral("/1.txt"), QStringLiteral("Иванова Анна"), QStringLiteral("05.03.2024"), 12, 3, 8);
         writeFactor(m_group + QStringLiteral("/2.txt"), QStringLiteral("Орлов Петр"), QStringLiteral("06.03.2024"), 21,
-                    Raws{5, 9, 20, 3, 2, 15, 22, 8, 2, 11, 6, 4, 12, 17, 18, 1});
+                    SampleRaws);
         writeBytes(m_group + QStringLiteral("/notes.txt"), "notes\n");
         m_junk = m_dir.filePath(QStringLiteral("junk"));
         writeBytes(m_junk + QStringLiteral("/a.txt"), "nothing of ours\n");

@@ -18,7 +18,6 @@ using namespace summary_testing;
 
 namespace {
 
-const Raws SampleRaws = {5, 9, 20, 3, 2, 15, 22, 8, 2, 11, 6, 4, 12, 17, 18, 1};
 
 QJsonArray readWorkbook(const QString &path)
 {

@@ -20,7 +20,6 @@ using namespace summary_testing;
 
 namespace {
 
-const Raws SampleRaws = {5, 9, 20, 3, 2, 15, 22, 8, 2, 11, 6, 4, 12, 17, 18, 1};
 
 QMap<QString, QString> skippedByPath(const Collection &collection, const QString &root)
 {

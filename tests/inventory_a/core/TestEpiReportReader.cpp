@@ -2,13 +2,15 @@
 // reason, and every file the real writer makes read back to the values it was made from.
 #include "EpiReport.h"
 #include "EpiReportReader.h"
-#include "KeyTable.h"
+#include "ScoredSession.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace inventory_a;
+
+using inventory_a_testing::sessionScoring;
 
 namespace {
 
@@ -32,25 +34,6 @@ QStringList sampleWith(int line, const QString &text)
     QStringList lines = sampleLines();
     lines[line] = text;
     return lines;
-}
-
-// A run answered so that it scores exactly these values: the first `e` extraversion items, the
-// first `n` neuroticism items and the first `s` sincerity items by their key, every other item
-// against it.
-EpiSession sessionScoring(int e, int n, int s)
-{
-    using namespace inventory_a_testing;
-    EpiSession session;
-    int left[3] = {e, n, s};
-    for (int item = 0; item < EpiSession::ItemCount; ++item) {
-        const int scale = QStringLiteral("ENS").indexOf(ScaleOf[item]);
-        const bool keyed = left[scale] > 0;
-        if (keyed)
-            --left[scale];
-        const bool yes = (KeyedAnswer[item] == u'Y') == keyed;
-        session.answer(yes ? EpiAnswer::Yes : EpiAnswer::No);
-    }
-    return session;
 }
 
 QByteArray readFile(const QString &path)
