@@ -3,6 +3,7 @@
 #include "EpiLabels.h"
 #include "NameRules.h"
 #include "TextFileReader.h"
+#include "Windows1251.h"
 
 #include <QCoreApplication>
 
@@ -76,7 +77,8 @@ Outcome readEpiReport(const QByteArray &bytes)
 
     const shell::LinesRead read = shell::readWindows1251Lines(bytes);
     // Ours when a line begins as the first scale line does, even where the rest is damaged.
-    const bool recognised = bytes.contains(QByteArrayLiteral("\n\xdd\xea\xf1\xf2\xf0\xe0\xe2\xe5\xf0\xf1\xe8\xff: "));
+    static const QByteArray firstScaleLine = "\n" + *shell::encodeWindows1251(QString::fromUtf16(kScales[0].prefix));
+    const bool recognised = bytes.contains(firstScaleLine);
     if (!read.ok()) {
         return recognised ? damaged(read.refusal) : Outcome::refused(read.refusal, false);
     }

@@ -8,6 +8,7 @@
 #include "SecondOrder.h"
 #include "StenNorms.h"
 #include "TextFileReader.h"
+#include "Windows1251.h"
 
 #include <QCoreApplication>
 
@@ -30,10 +31,14 @@ Outcome damaged(const QString &detail)
     return Outcome::refused(tr("отчёт Sorvel187 повреждён: %1").arg(detail), true);
 }
 
-// "Фактор\tБаллы\tСтены\tУровень" in Windows-1251: the header row that marks a report.
-const QByteArray kHeaderBytes = QByteArrayLiteral("\xd4\xe0\xea\xf2\xee\xf0\t\xc1\xe0\xeb\xeb\xfb\t\xd1\xf2\xe5\xed\xfb\t"
-                                                  "\xd3\xf0\xee\xe2\xe5\xed\xfc");
 const QString kHeader = QStringLiteral("Фактор\tБаллы\tСтены\tУровень");
+
+// The header row in Windows-1251, as the file holds it: the mark of a report.
+const QByteArray &headerBytes()
+{
+    static const QByteArray bytes = *shell::encodeWindows1251(kHeader);
+    return bytes;
+}
 const QString kYears = QStringLiteral(" лет");
 
 constexpr int HeaderLine = 3; // zero-based: after date, name and age
@@ -89,7 +94,7 @@ Outcome readFactorReport(const QByteArray &bytes)
 
     const shell::LinesRead read = shell::readWindows1251Lines(bytes);
     // Ours when a line is the header row, even where the rest is damaged.
-    const bool recognised = bytes.contains("\n" + kHeaderBytes + "\r\n") || bytes.contains("\n" + kHeaderBytes + "\n");
+    const bool recognised = bytes.contains("\n" + headerBytes() + "\r\n") || bytes.contains("\n" + headerBytes() + "\n");
     if (!read.ok())
         return recognised ? damaged(read.refusal) : Outcome::refused(read.refusal, false);
     if (!recognised)
