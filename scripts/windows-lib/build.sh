@@ -111,40 +111,35 @@ prune_cache() {
     return 0
 }
 
-build_libjpeg() {
-    JPEG_PREFIX="$(cache_key libjpeg-turbo "$JPEG_SOURCE_VERSION" "${JPEG_CMAKE_OPTIONS[@]}")"
-    [ -f "$JPEG_PREFIX/.complete" ] && return 0
-    log "building libjpeg-turbo $JPEG_SOURCE_VERSION for Windows"
-    prune_cache "$JPEG_PREFIX" libjpeg-turbo
-    local work="$WINDOWS_BUILD/work/libjpeg-turbo" start=$SECONDS
-    rm -rf "$work" "$JPEG_PREFIX"
-    cmake -S "$WINDOWS_BUILD/sources/libjpeg-turbo" -B "$work" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DCMAKE_INSTALL_PREFIX="$JPEG_PREFIX" \
-        "${JPEG_CMAKE_OPTIONS[@]}" >"$WINDOWS_BUILD/libjpeg-turbo-configure.log"
-    nice -n 10 cmake --build "$work" -j"$JOBS" >"$WINDOWS_BUILD/libjpeg-turbo-build.log"
+# build_cmake_library VARIABLE NAME VERSION OPTIONS...: a static library of Debian's source in
+# build/windows/sources/NAME, built with CMake for Windows into its cache folder once, whose
+# path lands in VARIABLE.
+build_cmake_library() {
+    local variable="$1" name="$2" version="$3" prefix
+    shift 3
+    prefix="$(cache_key "$name" "$version" "$@")"
+    printf -v "$variable" '%s' "$prefix"
+    [ -f "$prefix/.complete" ] && return 0
+    log "building $name $version for Windows"
+    prune_cache "$prefix" "$name"
+    local work="$WINDOWS_BUILD/work/$name" start=$SECONDS
+    rm -rf "$work" "$prefix"
+    cmake -S "$WINDOWS_BUILD/sources/$name" -B "$work" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DCMAKE_INSTALL_PREFIX="$prefix" \
+        "$@" >"$WINDOWS_BUILD/$name-configure.log" 2>&1 \
+        || { tail -n 40 "$WINDOWS_BUILD/$name-configure.log" >&2; return 1; }
+    nice -n 10 cmake --build "$work" -j"$JOBS" >"$WINDOWS_BUILD/$name-build.log" 2>&1 \
+        || { tail -n 40 "$WINDOWS_BUILD/$name-build.log" >&2; return 1; }
     cmake --install "$work" >/dev/null
     rm -rf "$work"
-    touch "$JPEG_PREFIX/.complete"
-    log "libjpeg-turbo built in $((SECONDS - start)) s"
+    touch "$prefix/.complete"
+    log "$name built in $((SECONDS - start)) s"
 }
 
+build_libjpeg() { build_cmake_library JPEG_PREFIX libjpeg-turbo "$JPEG_SOURCE_VERSION" "${JPEG_CMAKE_OPTIONS[@]}"; }
+
 build_libxlsxwriter() {
-    XLSXWRITER_PREFIX="$(cache_key libxlsxwriter "$XLSXWRITER_SOURCE_VERSION" "${XLSXWRITER_CMAKE_OPTIONS[@]}")"
-    [ -f "$XLSXWRITER_PREFIX/.complete" ] && return 0
-    log "building libxlsxwriter $XLSXWRITER_SOURCE_VERSION for Windows"
-    prune_cache "$XLSXWRITER_PREFIX" libxlsxwriter
-    local work="$WINDOWS_BUILD/work/libxlsxwriter" start=$SECONDS
-    rm -rf "$work" "$XLSXWRITER_PREFIX"
-    cmake -S "$WINDOWS_BUILD/sources/libxlsxwriter" -B "$work" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DCMAKE_INSTALL_PREFIX="$XLSXWRITER_PREFIX" \
-        "${XLSXWRITER_CMAKE_OPTIONS[@]}" >"$WINDOWS_BUILD/libxlsxwriter-configure.log" 2>&1 \
-        || { tail -n 40 "$WINDOWS_BUILD/libxlsxwriter-configure.log" >&2; return 1; }
-    nice -n 10 cmake --build "$work" -j"$JOBS" >"$WINDOWS_BUILD/libxlsxwriter-build.log" 2>&1 \
-        || { tail -n 40 "$WINDOWS_BUILD/libxlsxwriter-build.log" >&2; return 1; }
-    cmake --install "$work" >/dev/null
-    rm -rf "$work"
-    touch "$XLSXWRITER_PREFIX/.complete"
-    log "libxlsxwriter built in $((SECONDS - start)) s"
+    build_cmake_library XLSXWRITER_PREFIX libxlsxwriter "$XLSXWRITER_SOURCE_VERSION" "${XLSXWRITER_CMAKE_OPTIONS[@]}"
 }
 
 build_qt() {
