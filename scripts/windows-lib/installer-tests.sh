@@ -5,20 +5,11 @@
 NSIS_KEY='Software\Microsoft\Windows\CurrentVersion\Uninstall\personality-tests'
 
 # run_installer ARGUMENTS...: the installer, silently, waiting for every process it started.
-run_installer() {
-    local code=0
-    "$WINE" "$INSTALLER" /S "$@" || code=$?
-    "$WINESERVER" -w
-    return "$code"
-}
+run_installer() { wine_wait "$INSTALLER" /S "$@"; }
 
-# The uninstaller runs from a copy of itself in the temporary folder, and waits for nothing.
-run_uninstaller() {
-    local code=0
-    "$WINE" "$@" || code=$?
-    "$WINESERVER" -w
-    return "$code"
-}
+# The uninstaller runs from a copy of itself in the temporary folder, and waits for nothing:
+# wine_wait waits for that copy too.
+run_uninstaller() { wine_wait "$@"; }
 
 # nsis_mode_test MODE ROOT FOLDER MENU: one mode (AllUsers or CurrentUser) in a fresh prefix:
 # installed into FOLDER (Windows path) with its Start-menu entries in MENU and its registration
@@ -120,8 +111,7 @@ older_windows_tests() {
     run_installer /AllUsers || code=$?
     [ "$code" = 3 ] || fail_windows "the installer on Windows 7 ended with $code, not 3" || return 1
     code=0
-    "$WINE" msiexec /i "$(winepath_w "$MSI")" /qn || code=$?
-    "$WINESERVER" -w
+    run_msiexec /i "$(winepath_w "$MSI")" /qn || code=$?
     # 1603, the Installer's "fatal error", of which a Unix exit code keeps the low byte.
     [ "$code" = $((1603 % 256)) ] || fail_windows "the MSI on Windows 7 ended with $code, not 1603" || return 1
     check_nothing_left || return 1

@@ -18,12 +18,7 @@ packed_guid() {
 MSI_UPGRADE_KEY="$(packed_guid "$MSI_UPGRADE_CODE")"
 
 # run_msiexec ARGUMENTS...: msiexec, waiting for every process it started.
-run_msiexec() {
-    local code=0
-    "$WINE" msiexec "$@" || code=$?
-    "$WINESERVER" -w
-    return "$code"
-}
+run_msiexec() { wine_wait msiexec "$@"; }
 
 # our_products FILE: the registrations of ours among everything installed, as a .reg text.
 our_products() {

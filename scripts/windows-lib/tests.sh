@@ -106,6 +106,14 @@ wine_expand() { "$WINE" cmd /c echo "$1" 2>/dev/null | tr -d '\r"'; }
 unix_path() { "$WINE" winepath -u "$1" 2>/dev/null; }
 winepath_w() { "$WINE" winepath -w "$1" 2>/dev/null; }
 
+# wine_wait PROGRAM ARGUMENTS...: a Windows program, then every process it started; its exit code.
+wine_wait() {
+    local code=0
+    "$WINE" "$@" || code=$?
+    "$WINESERVER" -w
+    return "$code"
+}
+
 fail_windows() {
     log "FAIL: $*"
     return 1
