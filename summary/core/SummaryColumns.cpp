@@ -4,6 +4,7 @@
 #include "EpiLabels.h"
 #include "EpiReportReader.h"
 #include "FactorTable.h"
+#include "StenNorms.h"
 
 #include <QCoreApplication>
 
@@ -37,7 +38,12 @@ std::vector<Column> factorColumns()
     using namespace questionnaire_b;
     std::vector<Column> columns = {
         {tr("ФИО"), ColumnKind::Text, {}}, {tr("Дата"), ColumnKind::Date, {}}, {tr("Возраст"), ColumnKind::Number, {}}};
-    const QStringList levels = {QStringLiteral("Низкий"), QStringLiteral("Средний"), QStringLiteral("Высокий")};
+    // Every level a sten can have, in the order of the stens, as the report writes them.
+    QStringList levels;
+    for (int sten = MinSten; sten <= MaxSten; ++sten) {
+        if (!levels.contains(levelOf(sten)))
+            levels.append(levelOf(sten));
+    }
     for (PrimaryFactor factor : AllPrimaryFactors) {
         const QString label = factorLabel(factor);
         columns.push_back({tr("%1: баллы").arg(label), ColumnKind::Number, {}});
