@@ -499,10 +499,7 @@ void TestHandOver::startsOverStaleSocket()
     } else {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         QVERIFY(fd >= 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = socketPath().toLocal8Bit();
-        std::memcpy(address.sun_path, path.constData(), path.size());
+        sockaddr_un address = addressOf(socketPath());
         QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
         ::close(fd);
     }
